@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "reader_state.h"
+
+// Closes every block report: 23 hyphens.
+constexpr char kSeparatorLine[] = "-----------------------\n";
+
+// Each is called with the file at the first byte of a block body of the given
+// length. The walk repositions the file at the block's end afterwards, so a
+// report may stop reading anywhere inside its block.
+void ReportStreamInfo(ReaderState& state, uint32_t length);
+void ReportVorbisComment(ReaderState& state, uint32_t length);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdio>
+
+// The file a run reports on, fixed when the program is configured.
+extern const char kInputPath[];
+
+// Announces and opens path, reports its metadata and closes it. Returns the
+// exit status: 1 when the file can't be opened or isn't a FLAC stream, else 0.
+int WalkMetadata(const char* path);
+
+// The same walk on a stream that is already open at its start; the caller
+// keeps ownership of the stream. Prints no "Input file" line.
+int WalkOpenStream(std::FILE* file);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+// Everything the walk and the two block reports share while one file is read.
+struct ReaderState {
+    std::FILE* file;
+    int64_t fileSize;   // bytes; 0 when the size can't be measured
+    uint8_t lastBlock;  // last-block flag of the most recent header, 0 or 1
+};
+
+constexpr std::size_t kScratchSize = 2048;
+
+// The one static area into which the marker, headers and block fields are read.
+extern uint8_t ScratchBuffer[kScratchSize];

@@ -1,0 +1,3 @@
+#include "reader_state.h"
+
+uint8_t ScratchBuffer[kScratchSize];
