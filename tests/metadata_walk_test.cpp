@@ -1,0 +1,85 @@
+// The walk over metadata blocks, run end to end on streams built here.
+
+#include <gtest/gtest.h>
+
+#include "expected_report.h"
+#include "flac_stream.h"
+#include "program_runner.h"
+
+using namespace flac;
+
+namespace {
+
+// 1 s of 44.1 kHz stereo in a stream of `size` bytes; reported as below.
+std::string OneSecond(bool last) { return StreamInfoBlock(last, 44100, 2, 44100); }
+
+struct WalkCase {
+    const char* name;
+    std::string stream;
+    std::string expectedLines;  // after the "Input file" line
+    int expectedStatus;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
+class WalkTest : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(WalkTest, PrintsExactReportAndStatus) {
+    const WalkCase& c = GetParam();
+    const RunResult result = RunOn(c.stream);
+    EXPECT_EQ(result.output, Report(c.expectedLines));
+    EXPECT_EQ(result.status, c.expectedStatus);
+}
+
+// Bit rate for a stream of n bytes over one second is n * 8.
+std::string OneSecondLines(std::size_t streamSize) {
+    return StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(streamSize * 8));
+}
+
+const std::string kFirstBlockLast = kMarker + OneSecond(true) + OneSecond(true);
+const std::string kSkippedTypes = kMarker + Block(false, kPadding, std::string(10, '\0')) +
+                                  Block(false, kApplication, "abcd" + OneSecond(false)) +
+                                  Block(false, kSeekTable, std::string(18, '\x7f')) +
+                                  Block(false, kCueSheet, OneSecond(false)) +
+                                  Block(false, kPicture, std::string(100, '\xff')) +
+                                  Block(false, 7, "x") + Block(false, 126, "yy") +
+                                  Block(false, 127, OneSecond(true)) + OneSecond(true);
+const std::string kZeroLengthSkip = kMarker + Header(false, kPadding, 0) + OneSecond(true);
+const std::string kTwoStreamInfos =
+    kMarker + StreamInfoBlock(false, 8000, 1, 16000) + StreamInfoBlock(true, 96000, 8, 288000);
+const std::string kEndsAfterBlock = kMarker + OneSecond(false);
+const std::string kEndsInsideHeader = kMarker + OneSecond(false) + Bytes({0x01, 0x00});
+// Audio frames begin with 0xFF 0xF8: read as a last block of type 127.
+const std::string kFramesAfterUnflaggedBlock =
+    kMarker + OneSecond(false) + Bytes({0xFF, 0xF8, 0x69, 0x08, 0x00, 0x12}) + std::string(64, 'A');
+
+INSTANTIATE_TEST_SUITE_P(
+    Walk, WalkTest,
+    testing::Values(
+        WalkCase{"OnlyMarker", kMarker, "", 0},
+        WalkCase{"EmptyFile", "", "ERROR: Invalid file signature\n", 1},
+        WalkCase{"ShorterThanMarker", "fLa", "ERROR: Invalid file signature\n", 1},
+        WalkCase{"WrongMarker", "RIFF" + OneSecond(true), "ERROR: Invalid file signature\n", 1},
+        WalkCase{"MarkerInWrongCase", "flac" + OneSecond(true), "ERROR: Invalid file signature\n", 1},
+        WalkCase{"FirstBlockLastEndsWalk", kFirstBlockLast, OneSecondLines(kFirstBlockLast.size()), 0},
+        WalkCase{"OtherTypesSteppedOverByLength", kSkippedTypes, OneSecondLines(kSkippedTypes.size()), 0},
+        WalkCase{"ZeroLengthBlockSkipsNothing", kZeroLengthSkip, OneSecondLines(kZeroLengthSkip.size()), 0},
+        WalkCase{"TwoStreamInfosInFileOrder", kTwoStreamInfos,
+                 StreamLines("8000", "1", "2.000000 sec = 00:02", std::to_string(kTwoStreamInfos.size() * 4)) +
+                     StreamLines("96000", "8", "3.000000 sec = 00:03",
+                                 std::to_string(kTwoStreamInfos.size() * 8 / 3)),
+                 0},
+        WalkCase{"FileEndsAfterUnflaggedBlock", kEndsAfterBlock, OneSecondLines(kEndsAfterBlock.size()), 0},
+        WalkCase{"FileEndsInsideHeader", kEndsInsideHeader, OneSecondLines(kEndsInsideHeader.size()), 0},
+        WalkCase{"AudioFramesAfterUnflaggedBlock", kFramesAfterUnflaggedBlock,
+                 OneSecondLines(kFramesAfterUnflaggedBlock.size()), 0}),
+    [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+TEST(WalkErrors, MissingFileIsReportedAfterTheInputLine) {
+    const RunResult result = RunWithoutInput();
+    EXPECT_EQ(result.output, Report("ERROR: Can't open file\n"));
+    EXPECT_EQ(result.status, 1);
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+// Runs the built program end to end on a file that a test writes at the path
+// the program was configured with, and captures its standard output and status.
+//
+// By default it runs the native test build. For another build (the Windows
+// executable under Wine, say) the environment names it:
+//   FLACREPORT_TEST_COMMAND     the command line that starts the program
+//   FLACREPORT_TEST_INPUT       where to write the input file on this machine
+//   FLACREPORT_TEST_SHOWN_PATH  the path as the program prints it
+//   FLACREPORT_TEST_CRLF=1      lines end in CR LF
+
+#include <cstdint>
+#include <string>
+
+struct RunResult {
+    std::string output;
+    int status;
+};
+
+// Writes `bytes` as the input file, extended without writing (sparse) to
+// `size` bytes when size is larger, and runs the program on it.
+RunResult RunOn(const std::string& bytes, uint64_t size = 0);
+
+// Runs the program with no input file in place.
+RunResult RunWithoutInput();
+
+// The whole expected output: the "Input file" line, then `lines` (written
+// with "\n"), each line ending as the program under test ends it.
+std::string Report(const std::string& lines);

@@ -1,0 +1,142 @@
+// The Vorbis comment report, run end to end: vendor string raw, comments in
+// Windows-1251, and every read held inside the block its header declares.
+
+#include <gtest/gtest.h>
+
+#include "expected_report.h"
+#include "flac_stream.h"
+#include "program_runner.h"
+
+using namespace flac;
+
+namespace {
+
+std::string VorbisLines(std::size_t blockLength, const std::string& vendor, uint32_t count,
+                        const std::vector<std::string>& lines) {
+    std::string text = "VORBIS_COMMENT found.\nBlockLength = " + std::to_string(blockLength) +
+                       " bytes\nVendor string: " + vendor + "\nCommentsCount: " + std::to_string(count) + "\n";
+    for (const std::string& line : lines) text += "CommentLine: " + line + "\n";
+    return text + kSeparator;
+}
+
+// A STREAMINFO of one second, last in the stream, that proves the walk found
+// the block after the one under test.
+const std::string kClosingStreamInfo = StreamInfoBlock(true, 44100, 2, 44100);
+std::string ClosingLines(std::size_t streamSize) {
+    return StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(streamSize * 8));
+}
+
+TEST(VorbisCommentReport, TypicalFileByteForByte) {
+    const std::string vorbis = VorbisCommentBody("example encoder", {"TITLE=Песня", "ARTIST=Группа"});
+    ASSERT_EQ(vorbis.size(), 66u);
+    const std::string stream = kMarker + StreamInfoBlock(false, 44100, 2, 10584000) +
+                               Block(false, kSeekTable, std::string(36, '\0')) +
+                               Block(false, kVorbisComment, vorbis) +
+                               Block(true, kPadding, std::string(8192, '\0'));
+    const RunResult result = RunOn(stream, 25000000);
+    EXPECT_EQ(result.output, Report("Sample rate: 44100\n"
+                                    "Channels: 2\n"
+                                    "Playtime: 240.000000 sec = 04:00\n"
+                                    "Bitrate: 833333 bps\n"
+                                    "-----------------------\n"
+                                    "VORBIS_COMMENT found.\n"
+                                    "BlockLength = 66 bytes\n"
+                                    "Vendor string: example encoder\n"
+                                    "CommentsCount: 2\n"
+                                    "CommentLine: \x54\x49\x54\x4C\x45\x3D\xCF\xE5\xF1\xED\xFF\n"
+                                    "CommentLine: \x41\x52\x54\x49\x53\x54\x3D\xC3\xF0\xF3\xEF\xEF\xE0\n"
+                                    "-----------------------\n"));
+    EXPECT_EQ(result.status, 0);
+}
+
+struct CommentCase {
+    const char* name;
+    std::string block;          // the VORBIS_COMMENT block, header included
+    std::string expectedLines;  // its report
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CommentCase& c, std::ostream* os) { *os << c.name; }
+
+class VorbisCommentCases : public testing::TestWithParam<CommentCase> {};
+
+// Each block is followed by a STREAMINFO that must still be found and reported.
+TEST_P(VorbisCommentCases, ReportsBlockAndFindsTheNext) {
+    const CommentCase& c = GetParam();
+    const std::string stream = kMarker + c.block + kClosingStreamInfo;
+    const RunResult result = RunOn(stream);
+    EXPECT_EQ(result.output, Report(c.expectedLines + ClosingLines(stream.size())));
+    EXPECT_EQ(result.status, 0);
+}
+
+std::string Body(const std::string& vendor, const std::vector<std::string>& comments) {
+    return VorbisCommentBody(vendor, comments);
+}
+std::string Unflagged(const std::string& body) { return Block(false, kVorbisComment, body); }
+
+const std::string k300 = std::string(255, 'a') + "Ж" + std::string(43, 'b');  // Ж leads at index 255
+const std::string kLongVendor = std::string(2046, 'v') + "XYZ";
+const std::string kLongComment = "C=" + std::string(2998, 'c');
+const std::string kFraming = Body("v", {"A=1"}) + "\x01";
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, VorbisCommentCases,
+    testing::Values(
+        CommentCase{"NoComments", Unflagged(Body("enc", {})), VorbisLines(11, "enc", 0, {})},
+        CommentCase{"EmptyVendor", Unflagged(Body("", {"A=b"})), VorbisLines(15, "", 1, {"A=b"})},
+        CommentCase{"EmptyComment", Unflagged(Body("enc", {"", "B=c"})),
+                    VorbisLines(22, "enc", 2, {"", "B=c"})},
+        CommentCase{"VendorPrintedRawCommentsConverted", Unflagged(Body("кодер", {"ARTIST=кодер"})),
+                    VorbisLines(39, "кодер", 1, {"ARTIST=\xEA\xEE\xE4\xE5\xF0"})},
+        CommentCase{"LatinOneAccentsPassAsSameByte", Unflagged(Body("e", {"T=café ©"})),
+                    VorbisLines(23, "e", 1, {"T=caf\xE9 \xA9"})},
+        CommentCase{"FailedConversionShowsBytesBeforeIt", Unflagged(Body("e", {"T=Song — Live", "N=№5"})),
+                    VorbisLines(38, "e", 2, {"T=Song ", "N="})},
+        CommentCase{"CommentPast256Bytes", Unflagged(Body("e", {k300})),
+                    VorbisLines(313, "e", 1, {std::string(255, 'a') + "\xC6"})},
+        CommentCase{"FramingByteInsideDeclaredLength", Unflagged(kFraming), VorbisLines(17, "v", 1, {"A=1"})},
+        // Lengths and counts that the block can't hold.
+        CommentCase{"VendorLengthCutByBlock", Unflagged(Bytes({0x05, 0x00})), VorbisLines(2, "", 0, {})},
+        CommentCase{"EmptyBlock", Unflagged(""), VorbisLines(0, "", 0, {})},
+        CommentCase{"CountCutByBlock", Unflagged(LittleEndian32(1) + "v" + "\x02"), VorbisLines(6, "v", 0, {})},
+        CommentCase{"CountBeyondComments", Unflagged(LittleEndian32(1) + "v" + LittleEndian32(5) +
+                                                     LittleEndian32(3) + "A=1" + LittleEndian32(3) + "B=2"),
+                    VorbisLines(23, "v", 5, {"A=1", "B=2"})},
+        CommentCase{"HugeCountInTinyBlock", Unflagged(LittleEndian32(1) + "v" + LittleEndian32(0xFFFFFFFF)),
+                    VorbisLines(9, "v", 4294967295u, {})},
+        CommentCase{"CommentCutByBlockEnd",
+                    Unflagged(LittleEndian32(1) + "v" + LittleEndian32(3) + LittleEndian32(100) + "T=Ёлка"),
+                    VorbisLines(23, "v", 3, {"T=\xA8\xEB\xEA\xE0"})},
+        CommentCase{"VendorCutByBlockEnd", Unflagged(LittleEndian32(1000) + "partial"),
+                    VorbisLines(11, "partial", 0, {})},
+        // Strings longer than the scratch area keep their start and the rest is skipped.
+        CommentCase{"VendorOver2047Bytes", Unflagged(Body(kLongVendor, {"A=1"})),
+                    VorbisLines(4 + 2049 + 4 + 7, std::string(2046, 'v') + "X", 1, {"A=1"})},
+        CommentCase{"CommentOver2048Bytes", Unflagged(Body("e", {kLongComment, "B=2"})),
+                    VorbisLines(5 + 4 + 3004 + 7, "e", 2, {"C=" + std::string(254, 'c'), "B=2"})}),
+    [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
+
+TEST(VorbisCommentWalk, TwoBlocksAndCommentsBeforeStreamInfo) {
+    const std::string stream = kMarker + Unflagged(Body("one", {"A=1"})) + Unflagged(Body("two", {})) +
+                               kClosingStreamInfo;
+    EXPECT_EQ(RunOn(stream).output, Report(VorbisLines(18, "one", 1, {"A=1"}) + VorbisLines(11, "two", 0, {}) +
+                                           ClosingLines(stream.size())));
+}
+
+TEST(VorbisCommentWalk, FileEndingInsideCommentsEndsTheRun) {
+    // Three comments promised; the file ends inside the second.
+    const std::string full = Body("v", {"A=1", "B=Песня", "C=3"});
+    const std::string cut = full.substr(0, 4 + 1 + 4 + 7 + 4 + 4);
+    const RunResult result = RunOn(kMarker + Header(false, kVorbisComment, full.size()) + cut);
+    EXPECT_EQ(result.output, Report(VorbisLines(full.size(), "v", 3, {"A=1", "B=\xCF"})));
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST(VorbisCommentWalk, HugeCountAtEndOfFileEndsAtOnce) {
+    const RunResult result =
+        RunOn(kMarker + Header(true, kVorbisComment, 9) + LittleEndian32(1) + "v" + LittleEndian32(0xFFFFFFFF));
+    EXPECT_EQ(result.output, Report(VorbisLines(9, "v", 4294967295u, {})));
+    EXPECT_EQ(result.status, 0);
+}
+
+}  // namespace
