@@ -3,7 +3,9 @@
 // Report lines as the program prints them, filled from values that each test
 // states itself.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 const std::string kSeparator = "-----------------------\n";
 
@@ -11,4 +13,12 @@ inline std::string StreamLines(const std::string& sampleRate, const std::string&
                                const std::string& playtime, const std::string& bitRate) {
     return "Sample rate: " + sampleRate + "\nChannels: " + channels + "\nPlaytime: " + playtime +
            "\nBitrate: " + bitRate + " bps\n" + kSeparator;
+}
+
+inline std::string VorbisLines(std::size_t blockLength, const std::string& vendor, uint32_t count,
+                               const std::vector<std::string>& comments) {
+    std::string text = "VORBIS_COMMENT found.\nBlockLength = " + std::to_string(blockLength) +
+                       " bytes\nVendor string: " + vendor + "\nCommentsCount: " + std::to_string(count) + "\n";
+    for (const std::string& comment : comments) text += "CommentLine: " + comment + "\n";
+    return text + kSeparator;
 }

@@ -11,14 +11,6 @@ using namespace flac;
 
 namespace {
 
-std::string VorbisLines(std::size_t blockLength, const std::string& vendor, uint32_t count,
-                        const std::vector<std::string>& lines) {
-    std::string text = "VORBIS_COMMENT found.\nBlockLength = " + std::to_string(blockLength) +
-                       " bytes\nVendor string: " + vendor + "\nCommentsCount: " + std::to_string(count) + "\n";
-    for (const std::string& line : lines) text += "CommentLine: " + line + "\n";
-    return text + kSeparator;
-}
-
 // A STREAMINFO of one second, last in the stream, that proves the walk found
 // the block after the one under test.
 const std::string kClosingStreamInfo = StreamInfoBlock(true, 44100, 2, 44100);
