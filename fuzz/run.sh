@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer target with the address and undefined-behaviour
+# sanitizers and fuzzes the walk for a bounded time, seeded from the sample
+# and the test corpus. Fails on any crash, sanitizer report, timeout or leak.
+# Usage: fuzz/run.sh [seconds, default 60]
+# Needs clang and libclang-rt-14-dev.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+build=$root/build-fuzz
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
+
+CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DFLACREPORT_BUILD_TESTS=OFF -DFLACREPORT_BUILD_FUZZER=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+cmake --build "$build" --target walk_fuzzer -j2
+
+corpus=$build/corpus
+mkdir -p "$corpus"
+seeds=("$root/samples")
+[ -d "$root/tests/data" ] && seeds+=("$root/tests/data")
+
+cd "$build"
+status=0
+ASAN_OPTIONS=detect_leaks=1 ./fuzz/walk_fuzzer -max_total_time="$seconds" -timeout=5 -rss_limit_mb=1024 \
+  -max_len=65536 -print_final_stats=1 "$corpus" "${seeds[@]}" >fuzz.log 2>&1 || status=$?
+grep -E "^#[0-9]+[[:space:]]+(INITED|DONE)|stat::number_of_executed_units|ERROR|SUMMARY|Test unit written" fuzz.log || true
+if [ "$status" -ne 0 ]; then
+  echo "fuzzing failed (exit $status); see $build/fuzz.log"
+  tail -n 40 fuzz.log
+  exit 1
+fi
+echo "fuzzing passed: no crash, sanitizer report, timeout or leak in $seconds s"
