@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Makes the conformance corpus: small FLAC files written by the reference
+# encoder and tagged with metaflac, from audio synthesized here, and beside each
+# NAME.flac the view of it that metaflac --list gives (NAME.list). The tests read
+# only the committed results, so this is run by hand, after `apt-get install flac`.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# synth RATE CHANNELS BITS SECONDS: quiet tones, a different pitch per channel.
+synth() {
+    python3 - "$@" <<'PY'
+import math, struct, sys
+rate, channels, bits, seconds = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4])
+peak = (1 << (bits - 1)) - 1
+frames = int(rate * seconds)
+out = bytearray()
+for n in range(frames):
+    for c in range(channels):
+        value = int(peak * 0.02 * math.sin(2 * math.pi * (220 + 110 * c) * n / rate))
+        out += value.to_bytes(bits // 8, "little", signed=True)
+sys.stdout.buffer.write(out)
+PY
+}
+
+# encode NAME RATE CHANNELS BITS SECONDS [flac options...]
+encode() {
+    local name=$1 rate=$2 channels=$3 bits=$4 seconds=$5
+    shift 5
+    synth "$rate" "$channels" "$bits" "$seconds" >"$name.raw"
+    flac --silent --force --force-raw-format --endian=little --sign=signed --channels="$channels" \
+         --bps="$bits" --sample-rate="$rate" "$@" -o "$name.flac" "$name.raw"
+    metaflac --remove-all-tags "$name.flac"
+}
+
+tags() { local file=$1; shift; local tag; for tag in "$@"; do metaflac --set-tag="$tag" "$file"; done; }
+
+encode cyrillic-8k-mono-8bit 8000 1 8 1.0 --padding=256
+tags cyrillic-8k-mono-8bit.flac "TITLE=Ёжик и ёлка" "ARTIST=Дед Мороз" "ALBUM=ЁЁЁ ёёё" "GENRE=Детская"
+
+encode hires-192k-stereo-24bit 192000 2 24 0.2 --padding=512
+tags hires-192k-stereo-24bit.flac "TITLE=Hi-Res Test" "ARTIST=Synth" "DATE=2026"
+
+encode surround-48k-6ch 48000 6 16 0.2 --padding=128
+tags surround-48k-6ch.flac "TITLE=Шесть каналов" "CHANNELS=5.1"
+
+encode latin1-accents 44100 2 16 0.3 --padding=64
+tags latin1-accents.flac "TITLE=Café déjà vu" "ARTIST=Mötley Über" "COPYRIGHT=© 2026" "UNIT=5 µs"
+
+encode unconvertible 22050 1 16 0.5 --padding=64
+tags unconvertible.flac "TITLE=Песня — live" "TRACK=№ 5" "ARTIST=東京" "MOOD=ok 🎵 fine" "ALBUM=Альбом"
+
+long256=$(python3 -c 'print("COMMENT=" + "Привет, мир! " * 30)')
+long2048=$(python3 -c 'print("LYRICS=" + "Ёлка " * 500)')
+encode long-comments 16000 1 16 0.5 --padding=64
+tags long-comments.flac "TITLE=Длинные" "$long256" "$long2048"
+
+encode many-comments 11025 1 16 0.5 --padding=64
+python3 -c '
+for i in range(300):
+    print("TAG%03d=Значение %d" % (i, i))' >many.tags
+metaflac --import-tags-from=many.tags many-comments.flac
+
+encode empty-values 32000 2 16 0.3 --padding=64
+tags empty-values.flac "TITLE=" "ARTIST=" "COMMENT=" "ALBUM=Непустой"
+
+encode no-vorbis-comment 24000 1 16 0.5 --padding=64
+metaflac --remove --block-type=VORBIS_COMMENT no-vorbis-comment.flac
+
+encode large-padding 44100 1 16 0.3 --padding=65536
+tags large-padding.flac "TITLE=Большой отступ"
+
+# A cue sheet needs CD audio: 44.1 kHz, 16 bits, stereo.
+encode cuesheet-cd 44100 2 16 0.4 --padding=64
+cat >disc.cue <<'CUE'
+FILE "disc.wav" WAVE
+  TRACK 01 AUDIO
+    INDEX 01 00:00:00
+  TRACK 02 AUDIO
+    INDEX 01 00:00:15
+CUE
+metaflac --import-cuesheet-from=disc.cue cuesheet-cd.flac
+tags cuesheet-cd.flac "TITLE=Трек с разметкой"
+
+encode picture 44100 2 16 0.3 --padding=64
+python3 - <<'PY'
+import struct, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+rows = b"".join(b"\x00" + bytes(v for x in range(32) for v in (x * 8, y * 8, 128)) for y in range(32))
+png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 32, 32, 8, 2, 0, 0, 0))
+png += chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+open("cover.png", "wb").write(png)
+PY
+metaflac --import-picture-from="3||Обложка||cover.png" picture.flac
+tags picture.flac "TITLE=С картинкой" "ARTIST=Художник"
+
+encode seektable-dense 44100 2 16 0.5 --padding=64 --seekpoint=10x
+tags seektable-dense.flac "TITLE=Seek" "ARTIST=Ёлкин"
+
+rm -f "$here"/*.flac "$here"/*.list
+for file in *.flac; do
+    cp "$file" "$here/$file"
+    metaflac --list "$file" >"$here/${file%.flac}.list"
+done
+ls -l "$here"
