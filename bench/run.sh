@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Measures flacreport against the least possible report (baseline.c) and the
+# tools users would otherwise run, on the same files in one run:
+#   instructions executed (callgrind), wall time (hyperfine, median) and peak
+#   resident memory (/usr/bin/time -v),
+#   on samples/example.flac, a 5 GiB sparse file with the same metadata, and a
+#   file with a 16 MiB PICTURE block.
+# Prints a Markdown table and checks the targets; exits 1 when one is missed.
+# Needs: apt-get install valgrind hyperfine time flac mediainfo libimage-exiftool-perl
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/build-bench
+files=$out/files
+mkdir -p "$files"
+
+cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DFLACREPORT_BUILD_TESTS=OFF \
+      -DFLACREPORT_INPUT_PATH="$out/input.flac" >/dev/null
+cmake --build "$out" -j2 >/dev/null
+cc -O2 -D_FILE_OFFSET_BITS=64 -o "$out/baseline" "$root/bench/baseline.c"
+
+# The three files: the sample, the same metadata in front of 5 GiB (sparse),
+# and the sample with a picture block of the largest length a block can have
+# (16 MiB less one byte) in front of its comments.
+cp "$root/samples/example.flac" "$files/sample.flac"
+cp "$root/samples/example.flac" "$files/sparse-5gib.flac"
+truncate -s 5G "$files/sparse-5gib.flac"
+python3 - "$root/samples/example.flac" "$files/picture-16mib.flac" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+pos = 4
+while data[pos] & 0x7F != 4:  # find the Vorbis comment block
+    pos += 4 + int.from_bytes(data[pos + 1:pos + 4], "big")
+length = 0xFFFFFF
+mime, description = b"image/png", b"cover"
+fixed = 4 + 4 + len(mime) + 4 + len(description) + 16 + 4
+body = struct.pack(">I", 3) + struct.pack(">I", len(mime)) + mime + struct.pack(">I", len(description)) \
+    + description + struct.pack(">IIII", 4096, 4096, 24, 0) + struct.pack(">I", length - fixed)
+body += bytes(length - len(body))
+block = bytes([6]) + length.to_bytes(3, "big") + body
+open(sys.argv[2], "wb").write(data[:pos] + block + data[pos:])
+PY
+
+# Every measured command runs with the same small environment, so that the
+# loader's start-up work is the same for all.
+clean_env=(env -i PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8)
+
+tool_command() {  # tool file -> command line
+    case $1 in
+        flacreport) echo "$out/flacreport" ;;
+        baseline) echo "$out/baseline $2" ;;
+        metaflac) echo "metaflac --list $2" ;;
+        mediainfo) echo "mediainfo $2" ;;
+        exiftool) echo "exiftool $2" ;;
+    esac
+}
+
+instructions() {
+    local log=$out/callgrind.log
+    # shellcheck disable=SC2086
+    "${clean_env[@]}" valgrind --tool=callgrind --callgrind-out-file=/dev/null $1 >/dev/null 2>"$log"
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$log" | tail -n 1
+}
+
+median_ms() {
+    hyperfine --shell=none --warmup 3 --runs "$2" --export-json "$out/hyperfine.json" \
+              "${clean_env[*]} $1" >/dev/null 2>&1
+    python3 -c 'import json,sys; print("%.2f" % (json.load(open(sys.argv[1]))["results"][0]["median"] * 1000))' \
+            "$out/hyperfine.json"
+}
+
+peak_kib() {
+    # shellcheck disable=SC2086
+    "${clean_env[@]}" /usr/bin/time -v $1 2>&1 >/dev/null | sed -n 's/.*Maximum resident set size (kbytes): //p'
+}
+
+declare -A count rss
+table="| File | Tool | Instructions | Median wall time (ms) | Peak RSS (KiB) |
+|---|---|---:|---:|---:|"
+for file in sample sparse-5gib picture-16mib; do
+    path=$files/$file.flac
+    ln -sfn "$path" "$out/input.flac"
+    for tool in flacreport baseline metaflac mediainfo exiftool; do
+        command=$(tool_command "$tool" "$path")
+        runs=30
+        case $tool in exiftool|mediainfo) runs=10 ;; esac
+        [ "$tool/$file" = metaflac/picture-16mib ] && runs=5
+        count[$tool/$file]=$(instructions "$command")
+        rss[$tool/$file]=$(peak_kib "$command")
+        table+="
+| $file | $tool | ${count[$tool/$file]} | $(median_ms "$command" "$runs") | ${rss[$tool/$file]} |"
+        echo "measured $tool on $file" >&2
+    done
+done
+
+echo "$table"
+echo
+missed=0
+check() {  # description value limit
+    local verdict=met
+    python3 -c "import sys; sys.exit(0 if $2 <= $3 else 1)" || { verdict=MISSED; missed=1; }
+    printf -- '- %s: %.4f (target at most %s): %s\n' "$1" "$2" "$3" "$verdict"
+}
+for file in sample sparse-5gib picture-16mib; do
+    check "$file: flacreport / baseline instructions" \
+        "$(python3 -c "print(${count[flacreport/$file]} / ${count[baseline/$file]})")" 1.15
+    check "$file: flacreport / metaflac --list instructions" \
+        "$(python3 -c "print(${count[flacreport/$file]} / ${count[metaflac/$file]})")" 0.25
+    check "$file: flacreport peak RSS above the baseline's, MiB" \
+        "$(python3 -c "print((${rss[flacreport/$file]} - ${rss[baseline/$file]}) / 1024)")" 1
+done
+for file in sparse-5gib picture-16mib; do
+    check "$file: flacreport instructions off the sample's, relative" \
+        "$(python3 -c "print(abs(${count[flacreport/$file]} / ${count[flacreport/sample]} - 1))")" 0.02
+done
+exit $missed
