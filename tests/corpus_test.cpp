@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -21,11 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kCorpus = FLACREPORT_CORPUS_DIR;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 std::vector<std::string> CorpusNames() {
     std::vector<std::string> names;
@@ -134,7 +129,7 @@ class CorpusFile : public testing::TestWithParam<std::string> {};
 
 TEST_P(CorpusFile, ReportAgreesWithMetaflac) {
     const fs::path flac = kCorpus / (GetParam() + ".flac");
-    const std::vector<ListedBlock> blocks = ParseListing(ReadFile(kCorpus / (GetParam() + ".list")));
+    const std::vector<ListedBlock> blocks = ParseListing(ReadWholeFile((kCorpus / (GetParam() + ".list")).string()));
     ASSERT_FALSE(blocks.empty());
 
     // Expected lines; an empty optional stands for a comment line whose text
@@ -162,7 +157,7 @@ TEST_P(CorpusFile, ReportAgreesWithMetaflac) {
         }
     }
 
-    const RunResult result = RunOn(ReadFile(flac));
+    const RunResult result = RunOn(ReadWholeFile(flac.string()));
     EXPECT_EQ(result.status, 0);
     const std::vector<std::string> actual = SplitLines(result.output);
     ASSERT_EQ(actual.size(), expected.size()) << result.output;
@@ -196,7 +191,7 @@ void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
 class CorpusExact : public testing::TestWithParam<ExactCase> {};
 
 TEST_P(CorpusExact, ByteForByte) {
-    const RunResult result = RunOn(ReadFile(kCorpus / (std::string(GetParam().name) + ".flac")));
+    const RunResult result = RunOn(ReadWholeFile((kCorpus / (std::string(GetParam().name) + ".flac")).string()));
     EXPECT_EQ(result.output, Report(GetParam().lines));
     EXPECT_EQ(result.status, 0);
 }

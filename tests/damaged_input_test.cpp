@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 
 #include "expected_report.h"
 #include "flac_stream.h"
@@ -15,11 +13,6 @@
 using namespace flac;
 
 namespace {
-
-std::string ReadSample() {
-    std::ifstream file(FLACREPORT_SAMPLE, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 std::size_t CountOf(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -50,7 +43,7 @@ std::string Lines(std::string text) {
 }
 
 TEST(DamagedInput, EveryPrefixOfTheSampleMetadata) {
-    const std::string sample = ReadSample();
+    const std::string sample = ReadWholeFile(FLACREPORT_SAMPLE);
     ASSERT_GT(sample.size(), kMetadataEnd + 8);
     const std::string inputLine = Lines(Report(""));
     for (std::size_t size = 0; size <= kMetadataEnd + 8; ++size) {

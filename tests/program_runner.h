@@ -28,3 +28,6 @@ RunResult RunWithoutInput();
 // The whole expected output: the "Input file" line, then `lines` (written
 // with "\n"), each line ending as the program under test ends it.
 std::string Report(const std::string& lines);
+
+// The whole content of a file, such as a sample or a corpus file to run on.
+std::string ReadWholeFile(const std::string& path);
