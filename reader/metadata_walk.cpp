@@ -11,6 +11,7 @@
 namespace {
 
 constexpr uint8_t kFlacSignature[4] = {'f', 'L', 'a', 'C'};
+constexpr std::size_t kBlockHeaderSize = 4;
 constexpr uint8_t kStreamInfoType = 0;
 constexpr uint8_t kVorbisCommentType = 4;
 
@@ -38,9 +39,10 @@ int WalkOpenStream(std::FILE* file) {
         std::printf("ERROR: Invalid file signature\n");
         return 1;
     }
-    uint64_t blockStart = sizeof kFlacSignature;
+    uint64_t headerOffset = sizeof kFlacSignature;
     for (;;) {
-        if (ReadBytes(file, ScratchBuffer, 4) != 4) break;  // the file ends: no more blocks
+        // A header that can't be read whole means the file has ended.
+        if (ReadBytes(file, ScratchBuffer, kBlockHeaderSize) != kBlockHeaderSize) break;
         const BlockHeader header = DecodeBlockHeader(ScratchBuffer);
         state.lastBlock = header.last;
 
@@ -52,8 +54,8 @@ int WalkOpenStream(std::FILE* file) {
         if (state.lastBlock || std::feof(file)) break;
 
         // The header's length frames the stream, whatever the report read.
-        blockStart += 4 + uint64_t{header.length};
-        if (!SeekTo(file, blockStart)) break;
+        headerOffset += kBlockHeaderSize + uint64_t{header.length};
+        if (!SeekTo(file, headerOffset)) break;
     }
     return 0;
 }
