@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "expected_report.h"
 #include "flac_stream.h"
 #include "program_runner.h"
@@ -80,6 +82,13 @@ TEST(WalkErrors, MissingFileIsReportedAfterTheInputLine) {
     const RunResult result = RunWithoutInput();
     EXPECT_EQ(result.output, Report("ERROR: Can't open file\n"));
     EXPECT_EQ(result.status, 1);
+}
+
+TEST(WalkErrors, ReportThatCannotBeWrittenIsNoSuccess) {
+    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr)
+        GTEST_SKIP() << "a launcher stands between the program and the output stream";
+    EXPECT_EQ(RunWithOutputTo(kMarker + OneSecond(true), "/dev/full"), 1);
+    EXPECT_EQ(RunWithOutputTo(kMarker + OneSecond(true), "/dev/null"), 0);
 }
 
 }  // namespace

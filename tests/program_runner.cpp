@@ -37,9 +37,7 @@ RunResult Run() {
     return result;
 }
 
-}  // namespace
-
-RunResult RunOn(const std::string& bytes, uint64_t size) {
+void WriteInput(const std::string& bytes, uint64_t size) {
     const std::string path = InputPath();
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -48,7 +46,19 @@ RunResult RunOn(const std::string& bytes, uint64_t size) {
     }
     if (size > bytes.size() && truncate(path.c_str(), static_cast<off_t>(size)) != 0)
         ADD_FAILURE() << "cannot extend " << path << " to " << size << " bytes";
+}
+
+}  // namespace
+
+RunResult RunOn(const std::string& bytes, uint64_t size) {
+    WriteInput(bytes, size);
     return Run();
+}
+
+int RunWithOutputTo(const std::string& bytes, const std::string& target) {
+    WriteInput(bytes, 0);
+    const int wait = std::system((Command() + " > '" + target + "'").c_str());
+    return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
 }
 
 RunResult RunWithoutInput() {

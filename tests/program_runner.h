@@ -22,6 +22,10 @@ struct RunResult {
 // `size` bytes when size is larger, and runs the program on it.
 RunResult RunOn(const std::string& bytes, uint64_t size = 0);
 
+// Writes `bytes` as the input file and runs the program with its standard
+// output sent to `target` (such as /dev/full); returns the exit status.
+int RunWithOutputTo(const std::string& bytes, const std::string& target);
+
 // Runs the program with no input file in place.
 RunResult RunWithoutInput();
 
