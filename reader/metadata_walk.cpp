@@ -51,9 +51,11 @@ int WalkOpenStream(std::FILE* file) {
         } else if (header.type == kVorbisCommentType) {
             ReportVorbisComment(state, header.length);
         }
-        if (state.lastBlock || std::feof(file)) break;
+        if (state.lastBlock) break;
 
         // The header's length frames the stream, whatever the report read.
+        // Reports read only inside their block, so a file that ended inside
+        // it ends the walk at the next header read.
         headerOffset += kBlockHeaderSize + uint64_t{header.length};
         if (!SeekTo(file, headerOffset)) break;
     }

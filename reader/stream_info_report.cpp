@@ -52,10 +52,10 @@ void ReportStreamInfo(ReaderState& state, uint32_t length) {
     const float playtime = Playtime(info);
     const uint64_t wholeSeconds = static_cast<uint64_t>(playtime);
 
-    std::printf("Sample rate: %lu\n", static_cast<unsigned long>(info.sampleRate));
-    std::printf("Channels: %lu\n", static_cast<unsigned long>(info.channels));
-    std::printf("Playtime: %f sec = %02" PRIu64 ":%02" PRIu64 "\n", static_cast<double>(playtime),
-                wholeSeconds / 60, wholeSeconds % 60);
-    std::printf("Bitrate: %" PRIu64 " bps\n", AverageBitRate(state.fileSize, playtime));
-    std::fputs(kSeparatorLine, stdout);
+    // One call for the whole report: each printf call costs more than its formatting.
+    std::printf("Sample rate: %lu\nChannels: %lu\nPlaytime: %f sec = %02" PRIu64 ":%02" PRIu64
+                "\nBitrate: %" PRIu64 " bps\n%s",
+                static_cast<unsigned long>(info.sampleRate), static_cast<unsigned long>(info.channels),
+                static_cast<double>(playtime), wholeSeconds / 60, wholeSeconds % 60,
+                AverageBitRate(state.fileSize, playtime), kSeparatorLine);
 }

@@ -73,5 +73,5 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
         Utf8ToCp1251(LineBuffer, ScratchBuffer);
         std::printf("CommentLine: %s\n", AsText(LineBuffer));
     }
-    std::fputs(kSeparatorLine, stdout);
+    std::printf("%s", kSeparatorLine);
 }
