@@ -94,9 +94,8 @@ TEST_P(ExtremeFields, StayInsideTheBlock) {
                              LittleEndian32(c.commentLength) + "A=1";
     const uint32_t length = c.blockLength == 0xFFFFFFFF ? static_cast<uint32_t>(body.size()) : c.blockLength;
     const std::string stream = kMarker + Header(false, kVorbisComment, length) + body +
-                               StreamInfoBlock(true, 44100, 2, 44100);
-    const std::string next =
-        c.nextBlockFound ? StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(stream.size() * 8)) : "";
+                               OneSecondBlock(true);
+    const std::string next = c.nextBlockFound ? OneSecondLines(stream.size()) : "";
     const RunResult result = RunOn(stream);
     EXPECT_EQ(result.output, Report(c.expectedLines + next));
     EXPECT_EQ(result.status, 0);
@@ -135,7 +134,7 @@ TEST(DamagedInput, BlockLengthOneReadsOnlyWhatTheBlockHolds) {
     // The next "header" then falls inside the body; whatever it makes of it,
     // the run stays bounded and ends with 0.
     const std::string stream = kMarker + Header(false, kVorbisComment, 1) +
-                               VorbisCommentBody("v", {"A=1"}) + StreamInfoBlock(true, 44100, 2, 44100);
+                               VorbisCommentBody("v", {"A=1"}) + OneSecondBlock(true);
     const RunResult result = RunOn(stream);
     EXPECT_EQ(result.status, 0);
     const std::string report = Lines(Report(VorbisLines(1, "", 0, {})));
@@ -148,7 +147,7 @@ TEST(DamagedInput, BlocksThatClaimMoreThanTheFileHolds) {
     const std::string streamInfo = kMarker + Header(false, kStreamInfo, 0xFFFFFF) +
                                    StreamInfoBody(44100, 2, 44100).substr(0, 18);
     EXPECT_EQ(RunOn(streamInfo).output,
-              Report(StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(streamInfo.size() * 8))));
+              Report(OneSecondLines(streamInfo.size())));
     // Padding that runs past the end: stepped over, nothing after it.
     const std::string padding = kMarker + StreamInfoBlock(false, 8000, 1, 8000) +
                                 Header(false, kPadding, 0xFFFFFF) + std::string(100, '\0');
@@ -166,11 +165,11 @@ TEST(HugeInput, LargestPictureBlockIsSteppedOver) {
     const std::string decoy = StreamInfoBlock(false, 1, 1, 1);
     while (picture.size() + decoy.size() <= 0xFFFFFF) picture += decoy;
     picture.resize(0xFFFFFF, '\0');
-    const std::string stream = kMarker + StreamInfoBlock(false, 44100, 2, 44100) + Block(false, kPicture, picture) +
+    const std::string stream = kMarker + OneSecondBlock(false) + Block(false, kPicture, picture) +
                                VorbisCommentBlock(true, "enc", {"A=1"});
     const RunResult result = RunOn(stream);
     EXPECT_EQ(result.output,
-              Report(StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(stream.size() * 8)) +
+              Report(OneSecondLines(stream.size()) +
                      VorbisLines(18, "enc", 1u, {"A=1"})));
     EXPECT_EQ(result.status, 0);
 }

@@ -15,6 +15,12 @@ inline std::string StreamLines(const std::string& sampleRate, const std::string&
            "\nBitrate: " + bitRate + " bps\n" + kSeparator;
 }
 
+// The report of OneSecondBlock in a stream of streamSize bytes: over one
+// second the bit rate is the size in bits.
+inline std::string OneSecondLines(std::size_t streamSize) {
+    return StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(streamSize * 8));
+}
+
 inline std::string VorbisLines(std::size_t blockLength, const std::string& vendor, uint32_t count,
                                const std::vector<std::string>& comments) {
     std::string text = "VORBIS_COMMENT found.\nBlockLength = " + std::to_string(blockLength) +

@@ -60,6 +60,9 @@ inline std::string StreamInfoBlock(bool last, uint32_t sampleRate, unsigned chan
     return Block(last, kStreamInfo, StreamInfoBody(sampleRate, channels, totalSamples));
 }
 
+// One second of 44.1 kHz stereo: the tests' usual stream information.
+inline std::string OneSecondBlock(bool last) { return StreamInfoBlock(last, 44100, 2, 44100); }
+
 inline std::string VorbisCommentBody(const std::string& vendor,
                                      const std::vector<std::string>& comments) {
     std::string body = LittleEndian32(static_cast<uint32_t>(vendor.size())) + vendor;

@@ -12,9 +12,6 @@ using namespace flac;
 
 namespace {
 
-// 1 s of 44.1 kHz stereo in a stream of `size` bytes; reported as below.
-std::string OneSecond(bool last) { return StreamInfoBlock(last, 44100, 2, 44100); }
-
 struct WalkCase {
     const char* name;
     std::string stream;
@@ -34,27 +31,23 @@ TEST_P(WalkTest, PrintsExactReportAndStatus) {
     EXPECT_EQ(result.status, c.expectedStatus);
 }
 
-// Bit rate for a stream of n bytes over one second is n * 8.
-std::string OneSecondLines(std::size_t streamSize) {
-    return StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(streamSize * 8));
-}
 
-const std::string kFirstBlockLast = kMarker + OneSecond(true) + OneSecond(true);
+const std::string kFirstBlockLast = kMarker + OneSecondBlock(true) + OneSecondBlock(true);
 const std::string kSkippedTypes = kMarker + Block(false, kPadding, std::string(10, '\0')) +
-                                  Block(false, kApplication, "abcd" + OneSecond(false)) +
+                                  Block(false, kApplication, "abcd" + OneSecondBlock(false)) +
                                   Block(false, kSeekTable, std::string(18, '\x7f')) +
-                                  Block(false, kCueSheet, OneSecond(false)) +
+                                  Block(false, kCueSheet, OneSecondBlock(false)) +
                                   Block(false, kPicture, std::string(100, '\xff')) +
                                   Block(false, 7, "x") + Block(false, 126, "yy") +
-                                  Block(false, 127, OneSecond(true)) + OneSecond(true);
-const std::string kZeroLengthSkip = kMarker + Header(false, kPadding, 0) + OneSecond(true);
+                                  Block(false, 127, OneSecondBlock(true)) + OneSecondBlock(true);
+const std::string kZeroLengthSkip = kMarker + Header(false, kPadding, 0) + OneSecondBlock(true);
 const std::string kTwoStreamInfos =
     kMarker + StreamInfoBlock(false, 8000, 1, 16000) + StreamInfoBlock(true, 96000, 8, 288000);
-const std::string kEndsAfterBlock = kMarker + OneSecond(false);
-const std::string kEndsInsideHeader = kMarker + OneSecond(false) + Bytes({0x01, 0x00});
+const std::string kEndsAfterBlock = kMarker + OneSecondBlock(false);
+const std::string kEndsInsideHeader = kMarker + OneSecondBlock(false) + Bytes({0x01, 0x00});
 // Audio frames begin with 0xFF 0xF8: read as a last block of type 127.
 const std::string kFramesAfterUnflaggedBlock =
-    kMarker + OneSecond(false) + Bytes({0xFF, 0xF8, 0x69, 0x08, 0x00, 0x12}) + std::string(64, 'A');
+    kMarker + OneSecondBlock(false) + Bytes({0xFF, 0xF8, 0x69, 0x08, 0x00, 0x12}) + std::string(64, 'A');
 
 INSTANTIATE_TEST_SUITE_P(
     Walk, WalkTest,
@@ -62,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"OnlyMarker", kMarker, "", 0},
         WalkCase{"EmptyFile", "", "ERROR: Invalid file signature\n", 1},
         WalkCase{"ShorterThanMarker", "fLa", "ERROR: Invalid file signature\n", 1},
-        WalkCase{"WrongMarker", "RIFF" + OneSecond(true), "ERROR: Invalid file signature\n", 1},
-        WalkCase{"MarkerInWrongCase", "flac" + OneSecond(true), "ERROR: Invalid file signature\n", 1},
+        WalkCase{"WrongMarker", "RIFF" + OneSecondBlock(true), "ERROR: Invalid file signature\n", 1},
+        WalkCase{"MarkerInWrongCase", "flac" + OneSecondBlock(true), "ERROR: Invalid file signature\n", 1},
         WalkCase{"FirstBlockLastEndsWalk", kFirstBlockLast, OneSecondLines(kFirstBlockLast.size()), 0},
         WalkCase{"OtherTypesSteppedOverByLength", kSkippedTypes, OneSecondLines(kSkippedTypes.size()), 0},
         WalkCase{"ZeroLengthBlockSkipsNothing", kZeroLengthSkip, OneSecondLines(kZeroLengthSkip.size()), 0},
@@ -87,8 +80,8 @@ TEST(WalkErrors, MissingFileIsReportedAfterTheInputLine) {
 TEST(WalkErrors, ReportThatCannotBeWrittenIsNoSuccess) {
     if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr)
         GTEST_SKIP() << "a launcher stands between the program and the output stream";
-    EXPECT_EQ(RunWithOutputTo(kMarker + OneSecond(true), "/dev/full"), 1);
-    EXPECT_EQ(RunWithOutputTo(kMarker + OneSecond(true), "/dev/null"), 0);
+    EXPECT_EQ(RunWithOutputTo(kMarker + OneSecondBlock(true), "/dev/full"), 1);
+    EXPECT_EQ(RunWithOutputTo(kMarker + OneSecondBlock(true), "/dev/null"), 0);
 }
 
 }  // namespace

@@ -76,13 +76,13 @@ TEST(StreamInfoBody, LongerBodyStillReadsFieldsAtTheirOffsets) {
     const std::string body = StreamInfoBody(44100, 2, 44100) + std::string(66, '\xee');
     const std::string stream = kMarker + Block(true, kStreamInfo, body);
     EXPECT_EQ(RunOn(stream).output,
-              Report(StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(stream.size() * 8))));
+              Report(OneSecondLines(stream.size())));
 }
 
 TEST(StreamInfoBody, ShortBodyReadsMissingBytesAsZero) {
     // 12 bytes: the sample rate's last four bits, the channels and the total
     // samples are missing. A stale 44100 Hz stereo block comes first.
-    const std::string stream = kMarker + StreamInfoBlock(false, 44100, 2, 44100) +
+    const std::string stream = kMarker + OneSecondBlock(false) +
                                Block(false, kStreamInfo, StreamInfoBody(44100, 2, 44100).substr(0, 12)) +
                                StreamInfoBlock(true, 8000, 1, 8000);
     const std::string bits = std::to_string(stream.size() * 8);
@@ -94,11 +94,11 @@ TEST(StreamInfoBody, ShortBodyReadsMissingBytesAsZero) {
 
 TEST(StreamInfoBody, BodyCutByEndOfFileReadsMissingBytesAsZero) {
     // The file ends inside the total samples: only their top byte arrives.
-    const std::string stream = kMarker + StreamInfoBlock(false, 44100, 2, 44100) +
+    const std::string stream = kMarker + OneSecondBlock(false) +
                                Header(true, kStreamInfo, 34) +
                                StreamInfoBody(44100, 2, 0x0100000000ull).substr(0, 14);
     EXPECT_EQ(RunOn(stream).output,
-              Report(StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(stream.size() * 8)) +
+              Report(OneSecondLines(stream.size()) +
                      StreamLines("44100", "2", "97391.546875 sec = 1623:11", "0")));
 }
 
@@ -107,7 +107,7 @@ TEST(StreamInfoBody, BodyLargerThanScratchAreaIsSkippedToTheNextBlock) {
     const std::string stream =
         kMarker + Block(false, kStreamInfo, body) + StreamInfoBlock(true, 8000, 1, 16000);
     EXPECT_EQ(RunOn(stream).output,
-              Report(StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(stream.size() * 8)) +
+              Report(OneSecondLines(stream.size()) +
                      StreamLines("8000", "1", "2.000000 sec = 00:02", std::to_string(stream.size() * 4))));
 }
 

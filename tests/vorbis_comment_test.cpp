@@ -11,12 +11,9 @@ using namespace flac;
 
 namespace {
 
-// A STREAMINFO of one second, last in the stream, that proves the walk found
-// the block after the one under test.
-const std::string kClosingStreamInfo = StreamInfoBlock(true, 44100, 2, 44100);
-std::string ClosingLines(std::size_t streamSize) {
-    return StreamLines("44100", "2", "1.000000 sec = 00:01", std::to_string(streamSize * 8));
-}
+// Each report is followed by a STREAMINFO block that proves the walk found the
+// block after the one under test.
+const std::string kClosingStreamInfo = OneSecondBlock(true);
 
 TEST(VorbisCommentReport, TypicalFileByteForByte) {
     const std::string vorbis = VorbisCommentBody("example encoder", {"TITLE=Песня", "ARTIST=Группа"});
@@ -57,7 +54,7 @@ TEST_P(VorbisCommentCases, ReportsBlockAndFindsTheNext) {
     const CommentCase& c = GetParam();
     const std::string stream = kMarker + c.block + kClosingStreamInfo;
     const RunResult result = RunOn(stream);
-    EXPECT_EQ(result.output, Report(c.expectedLines + ClosingLines(stream.size())));
+    EXPECT_EQ(result.output, Report(c.expectedLines + OneSecondLines(stream.size())));
     EXPECT_EQ(result.status, 0);
 }
 
@@ -112,7 +109,7 @@ TEST(VorbisCommentWalk, TwoBlocksAndCommentsBeforeStreamInfo) {
     const std::string stream = kMarker + Unflagged(Body("one", {"A=1"})) + Unflagged(Body("two", {})) +
                                kClosingStreamInfo;
     EXPECT_EQ(RunOn(stream).output, Report(VorbisLines(18, "one", 1, {"A=1"}) + VorbisLines(11, "two", 0, {}) +
-                                           ClosingLines(stream.size())));
+                                           OneSecondLines(stream.size())));
 }
 
 TEST(VorbisCommentWalk, FileEndingInsideCommentsEndsTheRun) {
