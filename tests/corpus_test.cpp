@@ -100,8 +100,11 @@ std::string Cp1251Line(const std::string& utf8) {
 
 // Playtime and bit rate by the report's rules: the quotient of samples and
 // rate held as a 32-bit float, the bit rate over the whole file.
-std::string PlaytimeText(uint64_t totalSamples, uint64_t sampleRate) {
-    const float seconds = static_cast<float>(static_cast<double>(totalSamples) / static_cast<double>(sampleRate));
+float Seconds(uint64_t totalSamples, uint64_t sampleRate) {
+    return static_cast<float>(static_cast<double>(totalSamples) / static_cast<double>(sampleRate));
+}
+
+std::string PlaytimeText(float seconds) {
     const auto whole = static_cast<uint64_t>(seconds);
     char text[64];
     std::snprintf(text, sizeof text, "%f sec = %02" PRIu64 ":%02" PRIu64, static_cast<double>(seconds), whole / 60,
@@ -109,8 +112,7 @@ std::string PlaytimeText(uint64_t totalSamples, uint64_t sampleRate) {
     return text;
 }
 
-std::string BitRateText(uint64_t fileSize, uint64_t totalSamples, uint64_t sampleRate) {
-    const float seconds = static_cast<float>(static_cast<double>(totalSamples) / static_cast<double>(sampleRate));
+std::string BitRateText(uint64_t fileSize, float seconds) {
     return std::to_string(static_cast<uint64_t>(static_cast<double>(fileSize * 8) / seconds));
 }
 
@@ -137,10 +139,10 @@ TEST_P(CorpusFile, ReportAgreesWithMetaflac) {
     std::vector<std::optional<std::string>> expected{SplitLines(Report("")).front()};
     for (const ListedBlock& block : blocks) {
         if (block.type == 0) {
+            const float seconds = Seconds(block.totalSamples, block.sampleRate);
             for (const std::string& line :
                  SplitLines(StreamLines(std::to_string(block.sampleRate), std::to_string(block.channels),
-                                        PlaytimeText(block.totalSamples, block.sampleRate),
-                                        BitRateText(fs::file_size(flac), block.totalSamples, block.sampleRate))))
+                                        PlaytimeText(seconds), BitRateText(fs::file_size(flac), seconds))))
                 expected.emplace_back(line);
         } else if (block.type == 4) {
             ASSERT_EQ(block.comments.size(), block.commentCount);
