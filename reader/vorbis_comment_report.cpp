@@ -3,12 +3,25 @@
 #include "block_reports.h"
 #include "byte_order.h"
 #include "file_access.h"
+#include "text/mask_control_bytes.h"
 #include "text/utf8_to_cp1251.h"
 
 namespace {
 
-// Room for the converter's at most 257 bytes.
-uint8_t LineBuffer[260];
+// A comment line is written with one call: the converter writes its text
+// straight behind the label, and the line end replaces the text's zero.
+constexpr char kCommentLabel[] = "CommentLine: ";
+constexpr std::size_t kCommentLabelSize = sizeof kCommentLabel - 1;
+constexpr std::size_t kLineBufferSize = 260;  // room for the converter's at most 257 bytes
+char CommentLine[kCommentLabelSize + kLineBufferSize] = "CommentLine: ";
+uint8_t* const LineBuffer = reinterpret_cast<uint8_t*>(CommentLine + kCommentLabelSize);
+
+// The converter looks no further than this into its source, so only these
+// bytes of ScratchBuffer need zeros behind a short comment.
+constexpr std::size_t kConverterReach = kConvertedSourceBytes + 1;
+
+// The vendor line keeps one byte of ScratchBuffer for its terminating zero.
+constexpr std::size_t kVendorKeep = kScratchSize - 1;
 
 // A Vorbis comment body is read field by field; no read goes past the end of
 // the block as its header declares it, whatever the fields claim.
@@ -30,34 +43,52 @@ bool ReadLittleEndianField(BodyCursor& body, uint32_t& value) {
     return true;
 }
 
-// Zero-fills ScratchBuffer and reads a string of the given length into it,
-// keeping at most `keep` bytes and skipping the rest so the next field is found.
-// A string cut short by the block or the file keeps what could be read.
-void ReadString(BodyCursor& body, uint32_t length, std::size_t keep) {
-    std::memset(ScratchBuffer, 0, kScratchSize);
+// Reads a string of the given length into ScratchBuffer, keeping at most
+// `keep` bytes and skipping the rest so the next field is found. A string cut
+// short by the block or the file keeps what could be read. Returns how many
+// bytes ScratchBuffer now holds; the bytes after them are left as they were.
+std::size_t ReadString(BodyCursor& body, uint32_t length, std::size_t keep) {
     const uint64_t available = length < body.remaining ? length : body.remaining;
-    const std::size_t stored = available < keep ? static_cast<std::size_t>(available) : keep;
-    if (ReadBytes(body.file, ScratchBuffer, stored) != stored) {
+    const std::size_t wanted = available < keep ? static_cast<std::size_t>(available) : keep;
+    const std::size_t stored = ReadBytes(body.file, ScratchBuffer, wanted);
+    if (stored != wanted) {
         body.remaining = 0;
-        return;
+        return stored;
     }
     body.remaining -= available;
     if (available > stored) SkipForward(body.file, available - stored);
+    return stored;
 }
 
-const char* AsText(const uint8_t* bytes) { return reinterpret_cast<const char*>(bytes); }
+void WriteVendorLine(BodyCursor& body) {
+    uint32_t vendorLength = 0;
+    ReadLittleEndianField(body, vendorLength);
+    const std::size_t stored = ReadString(body, vendorLength, kVendorKeep);
+    ScratchBuffer[stored] = 0;  // the line ends at the first zero, as stored
+    const std::size_t shown = std::strlen(reinterpret_cast<const char*>(ScratchBuffer));
+    MaskControlBytes(ScratchBuffer, shown);
+    std::printf("Vendor string: %s\n", reinterpret_cast<const char*>(ScratchBuffer));
+}
+
+void WriteCommentLine(BodyCursor& body, uint32_t commentLength) {
+    const std::size_t stored = ReadString(body, commentLength, kScratchSize);
+    if (stored < kConverterReach) std::memset(ScratchBuffer + stored, 0, kConverterReach - stored);
+    // A failed conversion leaves no terminator: the zeros end the line
+    // after the bytes converted before the failing sequence.
+    std::memset(LineBuffer, 0, kLineBufferSize);
+    Utf8ToCp1251(LineBuffer, ScratchBuffer);
+    const std::size_t shown = std::strlen(reinterpret_cast<const char*>(LineBuffer));
+    MaskControlBytes(LineBuffer, shown);
+    LineBuffer[shown] = '\n';
+    std::fwrite(CommentLine, 1, kCommentLabelSize + shown + 1, stdout);
+}
 
 }  // namespace
 
 void ReportVorbisComment(ReaderState& state, uint32_t length) {
     std::printf("VORBIS_COMMENT found.\nBlockLength = %d bytes\n", static_cast<int>(length));
     BodyCursor body{state.file, length};
-
-    uint32_t vendorLength = 0;
-    ReadLittleEndianField(body, vendorLength);
-    // One byte stays zero so that the vendor line always ends inside the buffer.
-    ReadString(body, vendorLength, kScratchSize - 1);
-    std::printf("Vendor string: %s\n", AsText(ScratchBuffer));
+    WriteVendorLine(body);
 
     uint32_t commentCount = 0;
     ReadLittleEndianField(body, commentCount);
@@ -66,12 +97,7 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
     for (uint32_t index = 0; index < commentCount; ++index) {
         uint32_t commentLength = 0;
         if (!ReadLittleEndianField(body, commentLength)) break;
-        ReadString(body, commentLength, kScratchSize);
-        // A failed conversion leaves no terminator: the zeros end the line
-        // after the bytes converted before the failing sequence.
-        std::memset(LineBuffer, 0, sizeof LineBuffer);
-        Utf8ToCp1251(LineBuffer, ScratchBuffer);
-        std::printf("CommentLine: %s\n", AsText(LineBuffer));
+        WriteCommentLine(body, commentLength);
     }
-    std::printf("%s", kSeparatorLine);
+    std::fputs(kSeparatorLine, stdout);
 }

@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         // of which the block holds only a zero byte and "A=1".
         ExtremeCase{"VendorLength0", 0, 1, 3, kWhole, VorbisLines(16, "", 374u, {""}), true},
         // The vendor string takes the rest of the block; it prints up to its first zero.
-        ExtremeCase{"VendorLength16M", 0xFFFFFF, 1, 3, kWhole, VorbisLines(16, "v\x01", 0u, {}), true},
-        ExtremeCase{"VendorLength4G", 0xFFFFFFFF, 1, 3, kWhole, VorbisLines(16, "v\x01", 0u, {}), true},
+        ExtremeCase{"VendorLength16M", 0xFFFFFF, 1, 3, kWhole, VorbisLines(16, "v?", 0u, {}), true},
+        ExtremeCase{"VendorLength4G", 0xFFFFFFFF, 1, 3, kWhole, VorbisLines(16, "v?", 0u, {}), true},
         ExtremeCase{"Count0", 1, 0, 3, kWhole, VorbisLines(16, "v", 0u, {}), true},
         ExtremeCase{"Count16M", 1, 0xFFFFFF, 3, kWhole, VorbisLines(16, "v", 16777215u, {"A=1"}), true},
         ExtremeCase{"Count4G", 1, 0xFFFFFFFF, 3, kWhole, VorbisLines(16, "v", 4294967295u, {"A=1"}), true},

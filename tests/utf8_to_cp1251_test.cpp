@@ -5,6 +5,7 @@
 #include <iconv.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,65 @@ TEST(ConverterBounds, ReadsNoFurtherThanIndex256) {
     const Conversion pair = Convert(std::string(255, 'b') + "я", 257);
     EXPECT_EQ(pair.written, std::string(255, 'b') + "\xFF" + '\0');
     EXPECT_EQ(pair.result, 1);
+}
+
+// The rules applied one byte at a time, as plainly as they can be written,
+// to check the converter's shortcuts for runs of ASCII and of Cyrillic letters.
+Conversion ConvertByTheRules(const std::string& text) {
+    std::vector<uint8_t> source(2048, 0);
+    std::memcpy(source.data(), text.data(), text.size());
+    std::string written;
+    std::size_t i = 0;
+    for (;;) {
+        const uint8_t lead = source[i];
+        if (lead == 0) return Conversion{1, written + '\0'};
+        uint32_t byte = lead;
+        if (lead < 0x80) {
+            i += 1;
+        } else {
+            if (lead & 0x20) return Conversion{0, written};
+            const uint32_t codePoint = ((lead & 0x1Fu) << 6) + (source[i + 1] & 0x3Fu);
+            if (codePoint >= 0x410 && codePoint <= 0x44F) {
+                byte = codePoint - 0x350;
+            } else if (codePoint >= 0x80 && codePoint <= 0xFF) {
+                byte = codePoint;
+            } else if (codePoint == 0x402 || codePoint == 0x403) {
+                byte = codePoint - 0x382;
+            } else {
+                byte = 0;
+                for (const Cp1251Row& row : Cp1251Table) {
+                    if (row.codePoint == codePoint) {
+                        byte = row.byte;
+                        break;
+                    }
+                }
+                if (byte == 0) return Conversion{0, written};
+            }
+            i += 2;
+        }
+        written += static_cast<char>(byte);
+        if (i >= 256) return Conversion{1, written + '\0'};
+    }
+}
+
+TEST(ConverterShortcuts, AgreeWithTheRulesOnMixedText) {
+    // Pieces that start, break and end runs at every offset: ASCII, letters
+    // А..я at both ends of their range, other two-byte forms of the same code
+    // points, zeros, lone leads, unconvertible and three-byte sequences.
+    const std::vector<std::string> pieces = {
+        "a", "Z", " ", "~", "\x01", "\x7f", "\t", "ABCDEFGHIJ", std::string(1, '\0'),
+        "А", "я", "Я", "р", "п", "Ё", "ё", "Ђ", "é", "\x90\x90", "\xD0\x10", "\xD1\xC0",
+        "\xD0\x8F", "\xD1\x90", "\xC2", "\xD0", "\xC5\x81", "\xE2\x80\x94", "\xC0\x80", "\x81\x41"};
+    std::mt19937 random(1251);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const std::size_t target = random() % 300;
+        while (text.size() < target) text += pieces[random() % pieces.size()];
+        const Conversion expected = ConvertByTheRules(text);
+        const Conversion actual = Convert(text);
+        ASSERT_EQ(actual.result, expected.result) << testing::PrintToString(text);
+        ASSERT_EQ(actual.written, expected.written) << testing::PrintToString(text);
+    }
 }
 
 // What the code page itself says: the one Windows-1251 byte for a UTF-8

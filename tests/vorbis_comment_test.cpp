@@ -105,6 +105,44 @@ INSTANTIATE_TEST_SUITE_P(
                     VorbisLines(5 + 4 + 3004 + 7, "e", 2, {"C=" + std::string(254, 'c'), "B=2"})}),
     [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
 
+// Tag text never reaches the terminal as control bytes: each byte 0x01..0x1F
+// but TAB, and DEL, shows as '?', in the vendor line and in the converted
+// comment lines alike; every other byte is shown as before.
+std::string AllControlBytes() {
+    std::string bytes;
+    for (int value = 1; value < 0x20; ++value) bytes += static_cast<char>(value);
+    return bytes + '\x7f';
+}
+const std::string kAllControlsShown = "????????\t???????????????????????";
+
+// A well-formed block of these tags, and its report showing them as given.
+CommentCase Shown(const char* name, const std::string& vendor, const std::vector<std::string>& comments,
+                  const std::string& shownVendor, const std::vector<std::string>& shownComments) {
+    const std::string body = Body(vendor, comments);
+    return CommentCase{name, Unflagged(body),
+                       VorbisLines(body.size(), shownVendor, static_cast<uint32_t>(comments.size()), shownComments)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlBytes, VorbisCommentCases,
+    testing::Values(
+        Shown("EscapeSequencesInComment", "e", {"TITLE=\x1b]0;owned\x07\x1b[2J\x1b[8mhidden"}, "e",
+              {"TITLE=?]0;owned??[2J?[8mhidden"}),
+        Shown("EscapeSequencesInVendor", "enc\x1b[2J\x1b]0;t\x07кодер", {}, "enc?[2J?]0;t?кодер", {}),
+        Shown("LineBreakInCommentForgesNoLine", "e", {"LYRICS=one\r\nCommentLine: fake", "B=2"}, "e",
+              {"LYRICS=one??CommentLine: fake", "B=2"}),
+        Shown("LineBreakInVendorForgesNoLine", "enc\nCommentsCount: 9", {"A=1"}, "enc?CommentsCount: 9", {"A=1"}),
+        Shown("BellBackspaceDeleteTabKept", "v\tw\x7f", {"A=\x07x\x08y\x7fz\tt"}, "v\tw?", {"A=?x?y?z\tt"}),
+        Shown("EveryControlByte", AllControlBytes(), {"C=" + AllControlBytes()}, kAllControlsShown,
+              {"C=" + kAllControlsShown}),
+        Shown("ControlAfterFailedConversionNotShown", "e", {"T=ok\xE2\x80\x94\x1b[2J\r\n"}, "e", {"T=ok"}),
+        Shown("ControlPast256BytesNotShown", "e", {std::string(256, 'a') + "\x1b[2J\n"}, "e",
+              {std::string(256, 'a')}),
+        // Windows-1251 letters in 0x80..0x9F (Ђ Ѓ Љ) and U+0085 are no controls there.
+        Shown("CyrillicAndHighBytesUnchanged", "e", {"T=Ёлка ЂЃЉ\xC2\x85"}, "e",
+              {"T=\xA8\xEB\xEA\xE0 \x80\x81\x8A\x85"})),
+    [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
+
 TEST(VorbisCommentWalk, TwoBlocksAndCommentsBeforeStreamInfo) {
     const std::string stream = kMarker + Unflagged(Body("one", {"A=1"})) + Unflagged(Body("two", {})) +
                                kClosingStreamInfo;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Tag text is untrusted: a control byte in it could move the cursor, clear or
+// retitle the terminal, or start a line that looks like a report line of its
+// own. Replaces each byte 0x01..0x1F except TAB, and DEL (0x7F), with '?';
+// every other byte stays as it is.
+void MaskControlBytes(uint8_t* text, std::size_t length);
