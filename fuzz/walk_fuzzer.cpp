@@ -1,6 +1,8 @@
 // libFuzzer target: the whole walk, both block reports and the converter on
 // arbitrary bytes. The bytes go into an in-memory file so that seeks and the
-// end-of-file indicator behave as they do on disk; the report is discarded.
+// end-of-file indicator behave as they do on disk. Standard output goes to
+// another in-memory file, and every report is checked: whatever the input,
+// no byte in it may be one that drives a terminal.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -12,12 +14,38 @@
 #include "reader/metadata_walk.h"
 
 namespace {
+
 int gInputFd = -1;
+int gOutputFd = -1;
+
+// Line ends and TAB are the only control bytes a report may hold.
+bool IsTerminalControl(uint8_t byte) { return (byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F; }
+
+void CheckReportAndRewind() {
+    if (std::fflush(stdout) != 0) std::abort();
+    static uint8_t chunk[65536];
+    off_t offset = 0;
+    ssize_t count;
+    while ((count = pread(gOutputFd, chunk, sizeof chunk, offset)) > 0) {
+        for (ssize_t i = 0; i < count; ++i) {
+            if (IsTerminalControl(chunk[i])) {
+                std::fprintf(stderr, "report byte %lld is the control byte 0x%02x\n",
+                             static_cast<long long>(offset + i), chunk[i]);
+                std::abort();
+            }
+        }
+        offset += count;
+    }
+    if (count < 0 || ftruncate(gOutputFd, 0) != 0 || lseek(gOutputFd, 0, SEEK_SET) != 0) std::abort();
 }
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gInputFd = memfd_create("flacreport-fuzz-input", 0);
-    if (gInputFd < 0 || std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
+    gOutputFd = memfd_create("flacreport-fuzz-report", 0);
+    // Standard output shares the report file's offset, so rewinding one rewinds both.
+    if (gInputFd < 0 || gOutputFd < 0 || dup2(gOutputFd, STDOUT_FILENO) < 0) std::abort();
     return 0;
 }
 
@@ -30,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int status = WalkOpenStream(file);
     std::fclose(file);
     if (status != 0 && status != 1) std::abort();
+    CheckReportAndRewind();
     return 0;
 }
