@@ -3,8 +3,10 @@
 # tools users would otherwise run, on the same files in one run:
 #   instructions executed (callgrind), wall time (hyperfine, median) and peak
 #   resident memory (/usr/bin/time -v),
-#   on samples/example.flac, a 5 GiB sparse file with the same metadata, and a
-#   file with a 16 MiB PICTURE block.
+#   on samples/example.flac, a 5 GiB sparse file with the same metadata, a
+#   file with a 16 MiB PICTURE block, and a file of 20,000 comments, where the
+#   least possible listing of the comments (comment_lister.c) stands in for
+#   the baseline.
 # Prints a Markdown table and checks the targets; exits 1 when one is missed.
 # Needs: apt-get install valgrind hyperfine time flac mediainfo libimage-exiftool-perl
 set -euo pipefail
@@ -13,10 +15,9 @@ out=$root/build-bench
 files=$out/files
 mkdir -p "$files"
 
-cmake -S "$root" -B "$out" -DCMAKE_BUILD_TYPE=Release -DFLACREPORT_BUILD_TESTS=OFF \
-      -DFLACREPORT_INPUT_PATH="$out/input.flac" >/dev/null
-cmake --build "$out" -j2 >/dev/null
+(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench -j2 >/dev/null)
 cc -O2 -D_FILE_OFFSET_BITS=64 -o "$out/baseline" "$root/bench/baseline.c"
+cc -O2 -o "$out/lister" "$root/bench/comment_lister.c"
 
 # The three files: the sample, the same metadata in front of 5 GiB (sparse),
 # and the sample with a picture block of the largest length a block can have
@@ -39,6 +40,35 @@ body += bytes(length - len(body))
 block = bytes([6]) + length.to_bytes(3, "big") + body
 open(sys.argv[2], "wb").write(data[:pos] + block + data[pos:])
 PY
+# The sample with its Vorbis comment block replaced by one of 20,000 comments
+# of 10 to 300 bytes, every other one ASCII and the rest Cyrillic.
+python3 - "$root/samples/example.flac" "$files/comments-20k.flac" <<'PY'
+import random, sys
+data = open(sys.argv[1], "rb").read()
+rng = random.Random(20000)
+ascii_text = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789.,-"
+cyrillic_text = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+names = ["TITLE", "ARTIST", "ALBUM", "COMMENT", "LYRICS", "GENRE", "PERFORMER", "DESCRIPTION"]
+comments = []
+for n in range(20000):
+    size = rng.randint(10, 300)
+    alphabet = ascii_text if n % 2 == 0 else cyrillic_text
+    text = rng.choice(names) + "="
+    while len(text.encode()) < size:
+        text += rng.choice(alphabet)
+    while len(text.encode()) > size:  # whole characters only
+        text = text[:-1]
+    comments.append(text.encode())
+vendor = b"reference libFLAC 1.4.2 20221022"
+body = len(vendor).to_bytes(4, "little") + vendor + len(comments).to_bytes(4, "little")
+body += b"".join(len(c).to_bytes(4, "little") + c for c in comments)
+pos = 4
+while data[pos] & 0x7F != 4:
+    pos += 4 + int.from_bytes(data[pos + 1:pos + 4], "big")
+old = int.from_bytes(data[pos + 1:pos + 4], "big")
+header = bytes([data[pos] & 0x80 | 4]) + len(body).to_bytes(3, "big")
+open(sys.argv[2], "wb").write(data[:pos] + header + body + data[pos + 4 + old:])
+PY
 
 # Every measured command runs with the same small environment, so that the
 # loader's start-up work is the same for all.
@@ -48,6 +78,7 @@ tool_command() {  # tool file -> command line
     case $1 in
         flacreport) echo "$out/flacreport" ;;
         baseline) echo "$out/baseline $2" ;;
+        lister) echo "$out/lister $2" ;;
         metaflac) echo "metaflac --list $2" ;;
         mediainfo) echo "mediainfo $2" ;;
         exiftool) echo "exiftool $2" ;;
@@ -76,10 +107,12 @@ peak_kib() {
 declare -A count rss
 table="| File | Tool | Instructions | Median wall time (ms) | Peak RSS (KiB) |
 |---|---|---:|---:|---:|"
-for file in sample sparse-5gib picture-16mib; do
+for file in sample sparse-5gib picture-16mib comments-20k; do
     path=$files/$file.flac
     ln -sfn "$path" "$out/input.flac"
-    for tool in flacreport baseline metaflac mediainfo exiftool; do
+    least=baseline
+    [ "$file" = comments-20k ] && least=lister
+    for tool in flacreport $least metaflac mediainfo exiftool; do
         command=$(tool_command "$tool" "$path")
         runs=30
         case $tool in exiftool|mediainfo) runs=10 ;; esac
@@ -112,4 +145,30 @@ for file in sparse-5gib picture-16mib; do
     check "$file: flacreport instructions off the sample's, relative" \
         "$(python3 -c "print(abs(${count[flacreport/$file]} / ${count[flacreport/sample]} - 1))")" 0.02
 done
+check "comments-20k: flacreport / comment lister instructions" \
+    "$(python3 -c "print(${count[flacreport/comments-20k]} / ${count[lister/comments-20k]})")" 2
+check "comments-20k: flacreport / metaflac --list instructions" \
+    "$(python3 -c "print(${count[flacreport/comments-20k]} / ${count[metaflac/comments-20k]})")" 0.25
+
+# The comment lines, worked out here from the tags as metaflac lists them:
+# the characters that begin within the first 256 bytes, in Windows-1251.
+ln -sfn "$files/comments-20k.flac" "$out/input.flac"
+"$out/flacreport" | grep -a "^CommentLine: " >"$out/comment-lines.txt"
+metaflac --export-tags-to=- "$files/comments-20k.flac" | python3 -c '
+import sys
+for line in sys.stdin.buffer.read().decode().split("\n")[:-1]:
+    kept, size = "", 0
+    for character in line:
+        if size >= 256:
+            break
+        kept += character
+        size += len(character.encode())
+    sys.stdout.buffer.write(b"CommentLine: " + kept.encode("cp1251") + b"\n")
+' >"$out/comment-lines.expected"
+if cmp -s "$out/comment-lines.txt" "$out/comment-lines.expected"; then
+    echo "- comments-20k: all $(wc -l <"$out/comment-lines.txt") comment lines as worked out from metaflac's tags: met"
+else
+    echo "- comments-20k: comment lines differ from those worked out from metaflac's tags: MISSED"
+    missed=1
+fi
 exit $missed

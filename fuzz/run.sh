@@ -9,13 +9,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=$root/build-fuzz
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 
-CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFLACREPORT_BUILD_TESTS=OFF -DFLACREPORT_BUILD_FUZZER=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitizers" \
-  -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
-cmake --build "$build" --target walk_fuzzer -j2
+cd "$root"
+cmake --preset fuzz
+cmake --build --preset fuzz -j2
 
 corpus=$build/corpus
 mkdir -p "$corpus"

@@ -1,0 +1,63 @@
+# Configures the project in a scratch folder and checks what configure made
+# of it. Run as a test:
+#   cmake -DSOURCE=dir -DSCRATCH=dir -DGENERATOR=name -DEXPECT=what
+#         [-DINPUT_PATH=path] [-DTOOLCHAIN=file] -P configure_rules.cmake
+# EXPECT is one of
+#   refused        configure fails, naming FLACREPORT_INPUT_PATH and an example
+#   accepted       configure succeeds
+#   no-googletest  without GoogleTest, configure says so in one line, the
+#                  program builds, and ctest fails for want of tests
+file(REMOVE_RECURSE "${SCRATCH}")
+set(arguments -S "${SOURCE}" -B "${SCRATCH}" -G "${GENERATOR}")
+if(DEFINED INPUT_PATH)
+  list(APPEND arguments "-DFLACREPORT_INPUT_PATH=${INPUT_PATH}")
+endif()
+if(DEFINED TOOLCHAIN)
+  list(APPEND arguments "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}")
+endif()
+if(EXPECT STREQUAL "no-googletest")
+  list(APPEND arguments -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+else()
+  list(APPEND arguments -DBUILD_TESTING=OFF)
+endif()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" ${arguments}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+
+function(fail why)
+  message(FATAL_ERROR "${why}\n--- configure said:\n${output}")
+endfunction()
+
+if(EXPECT STREQUAL "refused")
+  if(result EQUAL 0)
+    fail("configure accepted FLACREPORT_INPUT_PATH=\"${INPUT_PATH}\"")
+  endif()
+  if(NOT output MATCHES "FLACREPORT_INPUT_PATH must be an absolute path, such as[ \n]+-DFLACREPORT_INPUT_PATH=")
+    fail("the refusal doesn't name the option with an example")
+  endif()
+elseif(EXPECT STREQUAL "accepted")
+  if(NOT result EQUAL 0)
+    fail("configure refused FLACREPORT_INPUT_PATH=\"${INPUT_PATH}\"")
+  endif()
+elseif(EXPECT STREQUAL "no-googletest")
+  if(NOT result EQUAL 0)
+    fail("configure failed without GoogleTest")
+  endif()
+  string(REGEX MATCHALL "[^\n]*GoogleTest[^\n]*" lines "${output}")
+  list(LENGTH lines count)
+  if(NOT count EQUAL 1 OR NOT lines MATCHES "not found")
+    fail("expected one line saying GoogleTest was not found, got: ${lines}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${SCRATCH}" --target flacreport
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    fail("the program doesn't build without GoogleTest")
+  endif()
+  execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${SCRATCH}" --no-tests=error
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(result EQUAL 0)
+    fail("ctest passed in a build that has no tests")
+  endif()
+else()
+  message(FATAL_ERROR "unknown EXPECT \"${EXPECT}\"")
+endif()
