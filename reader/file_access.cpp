@@ -3,15 +3,49 @@
 #include <limits>
 
 #if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <share.h>
+#include <windows.h>
+
 using FileOffset = __int64;
 static int SeekOffset(std::FILE* file, FileOffset offset, int origin) {
     return _fseeki64(file, offset, origin);
 }
 static FileOffset TellOffset(std::FILE* file) { return _ftelli64(file); }
 
+namespace {
+
+// The longest path that Windows accepts, in UTF-16 units with the terminator.
+constexpr int kMaxPathUnits = 32768;
+constexpr UINT kCommentCodePage = 1251;
+wchar_t WidePath[kMaxPathUnits];
+char DisplayedPath[kMaxPathUnits * 2];
+
+// The narrow file calls read a path in the ANSI code page, which holds
+// neither every name nor, on a system set to 1251, UTF-8; so a valid UTF-8
+// path goes through UTF-16. nullptr when the path isn't valid UTF-8.
+const wchar_t* WidenUtf8(const char* path) {
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, WidePath, kMaxPathUnits) <= 0)
+        return nullptr;
+    return WidePath;
+}
+
+}  // namespace
+
+// Shared for reading and writing, so that a file a tag editor or a download
+// still holds open can be read all the same (fopen_s would refuse it).
 std::FILE* OpenForReading(const char* path) {
-    std::FILE* file = nullptr;
-    return fopen_s(&file, path, "rb") == 0 ? file : nullptr;
+    const wchar_t* wide = WidenUtf8(path);
+    return wide != nullptr ? _wfsopen(wide, L"rb", _SH_DENYNO) : _fsopen(path, "rb", _SH_DENYNO);
+}
+
+const char* PathForDisplay(const char* path) {
+    const wchar_t* wide = WidenUtf8(path);
+    if (wide == nullptr) return path;
+    // No best-fit letters: a character that Windows-1251 lacks shows as '?'.
+    const int size = WideCharToMultiByte(kCommentCodePage, WC_NO_BEST_FIT_CHARS, wide, -1, DisplayedPath,
+                                         static_cast<int>(sizeof DisplayedPath), "?", nullptr);
+    return size > 0 ? DisplayedPath : path;
 }
 #else
 #include <sys/types.h>
@@ -23,6 +57,9 @@ static int SeekOffset(std::FILE* file, FileOffset offset, int origin) {
 static FileOffset TellOffset(std::FILE* file) { return ftello(file); }
 
 std::FILE* OpenForReading(const char* path) { return std::fopen(path, "rb"); }
+
+// File names are bytes here, shown as they are.
+const char* PathForDisplay(const char* path) { return path; }
 #endif
 
 constexpr uint64_t kMaxOffset = static_cast<uint64_t>(std::numeric_limits<FileOffset>::max());

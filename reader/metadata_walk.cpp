@@ -63,7 +63,7 @@ int WalkOpenStream(std::FILE* file) {
 }
 
 int WalkMetadata(const char* path) {
-    std::printf("Input file: %s\n", path);
+    std::printf("Input file: %s\n", PathForDisplay(path));
     std::FILE* file = OpenForReading(path);
     if (file == nullptr) {
         std::printf("ERROR: Can't open file\n");

@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Cross-builds flacreport.exe to read a Z:\ path onto a folder of this build,
-# then runs the end-to-end tests against it under Wine: every line must end in
-# CR LF, and the printed path is the Windows one.
-# Usage: tests/windows/run-under-wine.sh [native build dir, default build] [gtest options]
-# Needs g++-mingw-w64-x86-64 and wine64, and the native tests already built.
+# Cross-builds flacreport.exe for 64-bit (x86_64) or 32-bit (i686) Windows to
+# read a file in a folder named in Cyrillic, and runs the end-to-end tests
+# against it under Wine on a Russian-language system (ANSI code page 1251,
+# OEM code page 866): every line must end in CR LF, and the path line shows
+# the Windows path in Windows-1251. A second build reads a file in a folder
+# whose name holds characters that Windows-1251 lacks: the file opens, and
+# the path line shows '?' for each of them.
+# Usage: tests/windows/run-under-wine.sh [native build dir, default build]
+#                                        [x86_64 (default) | i686] [gtest options]
+# Needs the native tests already built, the ru_RU.UTF-8 locale, and for
+# x86_64 g++-mingw-w64-x86-64 and wine64, for i686 g++-mingw-w64-i686 and
+# wine32:i386.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 native_build=$(cd "${1:-$root/build}" && pwd)
-windows_build=$root/build-windows
+arch=${2:-x86_64}
+case $arch in
+    x86_64) preset=windows-cross; export WINEARCH=win64 ;;
+    i686) preset=windows-cross-i686; export WINEARCH=win32 ;;
+    *) echo "run-under-wine: unknown architecture '$arch'" >&2; exit 2 ;;
+esac
+windows_build=$root/build-wine-$arch
+mkdir -p "$windows_build"
 
-input=$windows_build/work/input.flac
-windows_input="Z:${input//\//\\}"
-mkdir -p "$windows_build/work"
-
-cmake --preset windows-cross -DFLACREPORT_INPUT_PATH="$windows_input"
-cmake --build --preset windows-cross
-
+# Wine takes the Windows code pages from the Unix locale, and names files
+# through it.
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 export WINEDEBUG=-all
 export WINEPREFIX=$windows_build/wine-prefix
 wineboot --init >/dev/null 2>&1 || true
@@ -24,9 +34,40 @@ wineboot --init >/dev/null 2>&1 || true
 wineserver --wait
 wineserver --persistent
 trap 'wineserver --kill' EXIT
+code_pages=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' | tr -d '\r')
+if ! grep -Eq ' ACP +REG_SZ +1251$' <<<"$code_pages" || ! grep -Eq ' OEMCP +REG_SZ +866$' <<<"$code_pages"; then
+    echo "run-under-wine: Wine doesn't use the Russian code pages (is the ru_RU.UTF-8 locale generated?)" >&2
+    exit 1
+fi
+echo "Wine ($WINEARCH): ANSI code page 1251, OEM code page 866"
 
-export FLACREPORT_TEST_COMMAND="'$root/tests/windows/wine-launch.sh' '$windows_build/flacreport.exe'"
-export FLACREPORT_TEST_INPUT=$input
-export FLACREPORT_TEST_SHOWN_PATH=$windows_input
-export FLACREPORT_TEST_CRLF=1
-"$native_build/tests/end_to_end_tests" --gtest_brief=1 "${@:2}"
+# run_suite NAME FOLDER ENCODING [gtest options]: builds the program to read
+# FOLDER/песня.flac, its path given to configure in ENCODING (UTF-8, as CMake
+# hands paths over, or CP1251, the ANSI code page's bytes), and runs the
+# end-to-end tests against it.
+run_suite() {
+    local build=$windows_build/$1 folder=$2 encoding=$3
+    shift 3
+    local input=$folder/песня.flac
+    local windows_input="Z:${input//\//\\}"
+    local configured_path
+    configured_path=$(printf '%s' "$windows_input" | iconv -f UTF-8 -t "$encoding")
+    mkdir -p "$folder"
+    (cd "$root" && cmake --preset "$preset" -B "$build" -DFLACREPORT_INPUT_PATH="$configured_path" >/dev/null)
+    cmake --build "$build" >/dev/null
+
+    export FLACREPORT_TEST_COMMAND="'$root/tests/windows/wine-launch.sh' '$build/flacreport.exe'"
+    export FLACREPORT_TEST_INPUT=$input
+    # What the path line must hold: the Windows path in Windows-1251, with
+    # '?' for the characters that Windows-1251 lacks.
+    FLACREPORT_TEST_SHOWN_PATH=$(printf '%s' "${windows_input//日本/??}" | iconv -f UTF-8 -t CP1251)
+    export FLACREPORT_TEST_SHOWN_PATH
+    export FLACREPORT_TEST_CRLF=1
+    echo "== $arch: $windows_input, configured in $encoding"
+    "$native_build/tests/end_to_end_tests" --gtest_brief=1 "$@"
+}
+
+run_suite cyrillic "$windows_build/work/Музыка" UTF-8 "${@:3}"
+run_suite beyond-1251 "$windows_build/work/Музыка 日本" UTF-8 --gtest_filter='Walk*:VorbisCommentReport.*'
+# A path that isn't UTF-8 is opened, and shown, as the bytes it is.
+run_suite ansi-path "$windows_build/work/Музыка" CP1251 --gtest_filter='Walk*:VorbisCommentReport.*'
