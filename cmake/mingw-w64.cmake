@@ -1,0 +1,10 @@
+# The cross build for Windows with mingw-w64, for the processor that the
+# toolchain file including this one names in MINGW_W64_PROCESSOR.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR ${MINGW_W64_PROCESSOR})
+set(CMAKE_CXX_COMPILER ${MINGW_W64_PROCESSOR}-w64-mingw32-g++)
+set(CMAKE_RC_COMPILER ${MINGW_W64_PROCESSOR}-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_W64_PROCESSOR}-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
