@@ -5,7 +5,9 @@
 # OEM code page 866): every line must end in CR LF, and the path line shows
 # the Windows path in Windows-1251. A second build reads a file in a folder
 # whose name holds characters that Windows-1251 lacks: the file opens, and
-# the path line shows '?' for each of them.
+# the path line shows '?' for each of them. A third is given its path in the
+# ANSI code page's bytes, which aren't UTF-8: it opens the file through the
+# narrow calls and shows the path as those bytes.
 # Usage: tests/windows/run-under-wine.sh [native build dir, default build]
 #                                        [x86_64 (default) | i686] [gtest options]
 # Needs the native tests already built, the ru_RU.UTF-8 locale, and for
