@@ -8,12 +8,13 @@
 
 namespace {
 
-// A comment line is written with one call: the converter writes its text
-// straight behind the label, and the line end replaces the text's zero.
+// A comment line is written with one call: the label stands in front of
+// LineBuffer, the converter writes its text straight behind it, and the line
+// end replaces the text's zero.
 constexpr char kCommentLabel[] = "CommentLine: ";
 constexpr std::size_t kCommentLabelSize = sizeof kCommentLabel - 1;
 constexpr std::size_t kLineBufferSize = 260;  // room for the converter's at most 257 bytes
-char CommentLine[kCommentLabelSize + kLineBufferSize] = "CommentLine: ";
+char CommentLine[kCommentLabelSize + kLineBufferSize];
 uint8_t* const LineBuffer = reinterpret_cast<uint8_t*>(CommentLine + kCommentLabelSize);
 
 // The converter looks no further than this into its source, so only these
@@ -93,6 +94,8 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
     uint32_t commentCount = 0;
     ReadLittleEndianField(body, commentCount);
     std::printf("CommentsCount: %u\n", static_cast<unsigned>(commentCount));
+
+    std::memcpy(CommentLine, kCommentLabel, kCommentLabelSize);
 
     for (uint32_t index = 0; index < commentCount; ++index) {
         uint32_t commentLength = 0;
