@@ -3,9 +3,9 @@
 #include <limits>
 
 #if defined(_WIN32)
-#define WIN32_LEAN_AND_MEAN
 #include <share.h>
-#include <windows.h>
+
+#include "windows_api.h"
 
 using FileOffset = __int64;
 static int SeekOffset(std::FILE* file, FileOffset offset, int origin) {

@@ -5,6 +5,8 @@
 # EXPECT is one of
 #   refused        configure fails, naming FLACREPORT_INPUT_PATH and an example
 #   accepted       configure succeeds
+#   literal        the program built for INPUT_PATH opens the sample copied
+#                  there and shows INPUT_PATH exactly, byte for byte
 #   no-googletest  without GoogleTest, configure says so in one line, the
 #                  program builds, and ctest fails for want of tests
 file(REMOVE_RECURSE "${SCRATCH}")
@@ -38,6 +40,24 @@ if(EXPECT STREQUAL "refused")
 elseif(EXPECT STREQUAL "accepted")
   if(NOT result EQUAL 0)
     fail("configure refused FLACREPORT_INPUT_PATH=\"${INPUT_PATH}\"")
+  endif()
+elseif(EXPECT STREQUAL "literal")
+  if(NOT result EQUAL 0)
+    fail("configure refused FLACREPORT_INPUT_PATH=\"${INPUT_PATH}\"")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${SCRATCH}" --target flacreport
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    fail("the program doesn't build")
+  endif()
+  get_filename_component(folder "${INPUT_PATH}" DIRECTORY)
+  file(REMOVE_RECURSE "${folder}")
+  file(MAKE_DIRECTORY "${folder}")
+  configure_file("${SOURCE}/samples/example.flac" "${INPUT_PATH}" COPYONLY)
+  execute_process(COMMAND "${SCRATCH}/flacreport" RESULT_VARIABLE result OUTPUT_VARIABLE output)
+  string(FIND "${output}" "Input file: ${INPUT_PATH}\nSample rate: 22050\n" at)
+  if(NOT result EQUAL 0 OR NOT at EQUAL 0)
+    fail("the program didn't open and show \"${INPUT_PATH}\" (status ${result})")
   endif()
 elseif(EXPECT STREQUAL "no-googletest")
   if(NOT result EQUAL 0)

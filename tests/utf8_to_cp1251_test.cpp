@@ -1,14 +1,15 @@
 // The UTF-8 to Windows-1251 converter, in-process. Expected bytes come from
-// the code page itself (glibc's iconv) and from hand-worked examples.
+// the code page itself (the platform's own converter) and from hand-worked
+// examples.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "code_page.h"
 #include "text/cp1251_table.h"
 #include "text/utf8_to_cp1251.h"
 
@@ -160,23 +161,6 @@ TEST(ConverterShortcuts, AgreeWithTheRulesOnMixedText) {
     }
 }
 
-// What the code page itself says: the one Windows-1251 byte for a UTF-8
-// sequence, or -1 when Windows-1251 has no such character.
-int Cp1251ByteOf(const std::string& utf8) {
-    iconv_t converter = iconv_open("CP1251", "UTF-8");
-    EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1)) << "glibc's CP1251 converter is missing";
-    std::string in = utf8;
-    char out[8];
-    char* inPointer = in.data();
-    char* outPointer = out;
-    std::size_t inLeft = in.size();
-    std::size_t outLeft = sizeof out;
-    const std::size_t done = iconv(converter, &inPointer, &inLeft, &outPointer, &outLeft);
-    iconv_close(converter);
-    if (done == static_cast<std::size_t>(-1) || sizeof out - outLeft != 1) return -1;
-    return static_cast<uint8_t>(out[0]);
-}
-
 TEST(ConverterSweep, EveryTwoByteSequenceMatchesTheCodePage) {
     for (int lead = 0xC2; lead <= 0xDF; ++lead) {
         for (int next = 0x80; next <= 0xBF; ++next) {
@@ -198,24 +182,14 @@ TEST(ConverterSweep, EveryTwoByteSequenceMatchesTheCodePage) {
 }
 
 TEST(Cp1251TableRows, AscendingBytesThatDecodeToTheirCodePoints) {
-    iconv_t decoder = iconv_open("UTF-32LE", "CP1251");
-    ASSERT_NE(decoder, reinterpret_cast<iconv_t>(-1));
     int previous = 0x81;
     for (const Cp1251Row& row : Cp1251Table) {
         EXPECT_GT(row.byte, previous);
         EXPECT_NE(row.byte, 0x98);  // unassigned in Windows-1251
         previous = row.byte;
-        char in = static_cast<char>(row.byte);
-        uint8_t out[4] = {};
-        char* inPointer = &in;
-        char* outPointer = reinterpret_cast<char*>(out);
-        std::size_t inLeft = 1, outLeft = sizeof out;
-        ASSERT_NE(iconv(decoder, &inPointer, &inLeft, &outPointer, &outLeft), static_cast<std::size_t>(-1));
-        const uint32_t decoded = out[0] | (out[1] << 8) | (out[2] << 16) | (uint32_t{out[3]} << 24);
-        EXPECT_EQ(row.codePoint, decoded) << std::hex << "byte 0x" << int{row.byte};
+        EXPECT_EQ(int64_t{row.codePoint}, CodePointOfCp1251Byte(row.byte)) << std::hex << "byte 0x" << int{row.byte};
     }
     EXPECT_EQ(previous, 0xBF);
-    iconv_close(decoder);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds flacreport.exe for 64-bit (x86_64) or 32-bit (i686) Windows to
+# Builds the unit tests for 64-bit (x86_64) or 32-bit (i686) Windows, with
+# GoogleTest built from Debian's source and every translation unit compiled
+# against a <windows.h> that defines min and max as the Windows SDK's does
+# (sdk-macros/), and runs them under Wine. Then cross-builds flacreport.exe to
 # read a file in a folder named in Cyrillic, and runs the end-to-end tests
 # against it under Wine on a Russian-language system (ANSI code page 1251,
 # OEM code page 866): every line must end in CR LF, and the path line shows
@@ -10,9 +13,9 @@
 # narrow calls and shows the path as those bytes.
 # Usage: tests/windows/run-under-wine.sh [native build dir, default build]
 #                                        [x86_64 (default) | i686] [gtest options]
-# Needs the native tests already built, the ru_RU.UTF-8 locale, and for
-# x86_64 g++-mingw-w64-x86-64 and wine64, for i686 g++-mingw-w64-i686 and
-# wine32:i386.
+# Needs the native tests already built, the ru_RU.UTF-8 locale, googletest
+# (its source), and for x86_64 g++-mingw-w64-x86-64 and wine64, for i686
+# g++-mingw-w64-i686 and wine32:i386.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 native_build=$(cd "${1:-$root/build}" && pwd)
@@ -42,6 +45,25 @@ if ! grep -Eq ' ACP +REG_SZ +1251$' <<<"$code_pages" || ! grep -Eq ' OEMCP +REG_
     exit 1
 fi
 echo "Wine ($WINEARCH): ANSI code page 1251, OEM code page 866"
+
+# GoogleTest needs std::mutex, which only the posix thread model of mingw-w64
+# has; so do the tests built with it.
+gtest=$windows_build/googletest
+if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    cmake -S /usr/src/googletest -B "$windows_build/googletest-build" -DCMAKE_BUILD_TYPE=Release \
+          -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-$arch.cmake" -DMINGW_W64_THREADS=posix \
+          -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest" >/dev/null
+    cmake --build "$windows_build/googletest-build" -j2 >/dev/null
+    cmake --install "$windows_build/googletest-build" >/dev/null
+fi
+unit_build=$windows_build/unit
+sample_path="Z:${root//\//\\}\\samples\\example.flac"
+(cd "$root" && cmake --preset "$preset" -B "$unit_build" -DFLACREPORT_INPUT_PATH="$sample_path" \
+                     -DMINGW_W64_THREADS=posix -DBUILD_TESTING=ON -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null)
+echo "== $arch: every translation unit against the Windows SDK's min/max macros; unit tests"
+# Searched before the compiler's own headers: any error here fails the tier.
+CPLUS_INCLUDE_PATH=$root/tests/windows/sdk-macros cmake --build "$unit_build" -j2 >/dev/null
+wine "$unit_build/tests/text_tests.exe" --gtest_brief=1
 
 # run_suite NAME FOLDER ENCODING [gtest options]: builds the program to read
 # FOLDER/песня.flac, its path given to configure in ENCODING (UTF-8, as CMake
