@@ -5,8 +5,10 @@
 #   resident memory (/usr/bin/time -v),
 #   on samples/example.flac, a 5 GiB sparse file with the same metadata, a
 #   file with a 16 MiB PICTURE block, and a file of 20,000 comments, where the
-#   least possible listing of the comments (comment_lister.c) stands in for
-#   the baseline.
+#   least program that writes the same comment lines (comment_writer.c)
+#   stands in for the baseline. flacreport as it was before its output layer
+#   (the revision in before_layer below) is measured on the sample and the
+#   comments, to show what the layer costs.
 # Prints a Markdown table and checks the targets; exits 1 when one is missed.
 # Needs: apt-get install valgrind hyperfine time flac mediainfo libimage-exiftool-perl
 set -euo pipefail
@@ -17,7 +19,15 @@ mkdir -p "$files"
 
 (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench -j2 >/dev/null)
 cc -O2 -D_FILE_OFFSET_BITS=64 -o "$out/baseline" "$root/bench/baseline.c"
-cc -O2 -o "$out/lister" "$root/bench/comment_lister.c"
+cc -O2 -o "$out/writer" "$root/bench/comment_writer.c"
+# The last revision that wrote the report straight to stdout.
+before_layer=7167959
+rm -rf "$out/before-layer"
+mkdir -p "$out/before-layer"
+git -C "$root" archive "$before_layer" | tar -x -C "$out/before-layer"
+cmake -S "$out/before-layer" -B "$out/before-layer/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+      -DFLACREPORT_INPUT_PATH="$out/input.flac" >/dev/null
+cmake --build "$out/before-layer/build" --target flacreport -j2 >/dev/null
 
 # The three files: the sample, the same metadata in front of 5 GiB (sparse),
 # and the sample with a picture block of the largest length a block can have
@@ -78,7 +88,8 @@ tool_command() {  # tool file -> command line
     case $1 in
         flacreport) echo "$out/flacreport" ;;
         baseline) echo "$out/baseline $2" ;;
-        lister) echo "$out/lister $2" ;;
+        writer) echo "$out/writer $2" ;;
+        before-layer) echo "$out/before-layer/build/flacreport" ;;
         metaflac) echo "metaflac --list $2" ;;
         mediainfo) echo "mediainfo $2" ;;
         exiftool) echo "exiftool $2" ;;
@@ -110,9 +121,12 @@ table="| File | Tool | Instructions | Median wall time (ms) | Peak RSS (KiB) |
 for file in sample sparse-5gib picture-16mib comments-20k; do
     path=$files/$file.flac
     ln -sfn "$path" "$out/input.flac"
-    least=baseline
-    [ "$file" = comments-20k ] && least=lister
-    for tool in flacreport $least metaflac mediainfo exiftool; do
+    others="baseline before-layer"
+    case $file in
+        comments-20k) others="writer before-layer" ;;
+        sparse-5gib|picture-16mib) others=baseline ;;
+    esac
+    for tool in flacreport $others metaflac mediainfo exiftool; do
         command=$(tool_command "$tool" "$path")
         runs=30
         case $tool in exiftool|mediainfo) runs=10 ;; esac
@@ -145,8 +159,12 @@ for file in sparse-5gib picture-16mib; do
     check "$file: flacreport instructions off the sample's, relative" \
         "$(python3 -c "print(abs(${count[flacreport/$file]} / ${count[flacreport/sample]} - 1))")" 0.02
 done
-check "comments-20k: flacreport / comment lister instructions" \
-    "$(python3 -c "print(${count[flacreport/comments-20k]} / ${count[lister/comments-20k]})")" 2
+for file in sample comments-20k; do
+    check "$file: instructions the output layer adds, relative" \
+        "$(python3 -c "print(${count[flacreport/$file]} / ${count[before-layer/$file]} - 1)")" 0.02
+done
+check "comments-20k: flacreport / comment writer instructions" \
+    "$(python3 -c "print(${count[flacreport/comments-20k]} / ${count[writer/comments-20k]})")" 1
 check "comments-20k: flacreport / metaflac --list instructions" \
     "$(python3 -c "print(${count[flacreport/comments-20k]} / ${count[metaflac/comments-20k]})")" 0.25
 
@@ -165,10 +183,17 @@ for line in sys.stdin.buffer.read().decode().split("\n")[:-1]:
         size += len(character.encode())
     sys.stdout.buffer.write(b"CommentLine: " + kept.encode("cp1251") + b"\n")
 ' >"$out/comment-lines.expected"
+"$out/writer" "$files/comments-20k.flac" >"$out/writer-lines.txt"
 if cmp -s "$out/comment-lines.txt" "$out/comment-lines.expected"; then
     echo "- comments-20k: all $(wc -l <"$out/comment-lines.txt") comment lines as worked out from metaflac's tags: met"
 else
     echo "- comments-20k: comment lines differ from those worked out from metaflac's tags: MISSED"
+    missed=1
+fi
+if cmp -s "$out/writer-lines.txt" "$out/comment-lines.txt"; then
+    echo "- comments-20k: the comment writer writes the same lines: met"
+else
+    echo "- comments-20k: the comment writer's lines differ from flacreport's: MISSED"
     missed=1
 fi
 exit $missed

@@ -3,7 +3,10 @@
 #include <limits>
 
 #if defined(_WIN32)
-#include <share.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include <cwchar>
 
 #include "windows_api.h"
 
@@ -15,37 +18,69 @@ static FileOffset TellOffset(std::FILE* file) { return _ftelli64(file); }
 
 namespace {
 
-// The longest path that Windows accepts, in UTF-16 units with the terminator.
-constexpr int kMaxPathUnits = 32768;
-constexpr UINT kCommentCodePage = 1251;
 wchar_t WidePath[kMaxPathUnits];
-char DisplayedPath[kMaxPathUnits * 2];
+
+// Room for the longest full path behind the longest prefix, \\?\UNC\.
+constexpr DWORD kPrefixUnits = 8;
+wchar_t ExtendedPath[kPrefixUnits + kMaxPathUnits];
+
+bool StartsWith(const wchar_t* text, const wchar_t* prefix) {
+    return std::wcsncmp(text, prefix, std::wcslen(prefix)) == 0;
+}
 
 // The narrow file calls read a path in the ANSI code page, which holds
 // neither every name nor, on a system set to 1251, UTF-8; so a valid UTF-8
-// path goes through UTF-16. nullptr when the path isn't valid UTF-8.
-const wchar_t* WidenUtf8(const char* path) {
-    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, WidePath, kMaxPathUnits) <= 0)
-        return nullptr;
-    return WidePath;
+// path goes through UTF-16.
+bool WidenUtf8(const char* path) {
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, WidePath, kMaxPathUnits) > 0;
 }
 
 }  // namespace
 
-// Shared for reading and writing, so that a file a tag editor or a download
-// still holds open can be read all the same (fopen_s would refuse it).
-std::FILE* OpenForReading(const char* path) {
-    const wchar_t* wide = WidenUtf8(path);
-    return wide != nullptr ? _wfsopen(wide, L"rb", _SH_DENYNO) : _fsopen(path, "rb", _SH_DENYNO);
+bool IsUtf8Path(const char* path) { return WidenUtf8(path); }
+
+const wchar_t* WidenPath(const char* path) {
+    if (!WidenUtf8(path) && MultiByteToWideChar(CP_ACP, 0, path, -1, WidePath, kMaxPathUnits) <= 0) WidePath[0] = 0;
+    return WidePath;
 }
 
-const char* PathForDisplay(const char* path) {
-    const wchar_t* wide = WidenUtf8(path);
-    if (wide == nullptr) return path;
-    // No best-fit letters: a character that Windows-1251 lacks shows as '?'.
-    const int size = WideCharToMultiByte(kCommentCodePage, WC_NO_BEST_FIT_CHARS, wide, -1, DisplayedPath,
-                                         static_cast<int>(sizeof DisplayedPath), "?", nullptr);
-    return size > 0 ? DisplayedPath : path;
+const wchar_t* PathToOpen(const wchar_t* path) {
+    // The plain file calls refuse a path of MAX_PATH units or more unless the
+    // system has long paths switched on; the extended-length form has no
+    // such limit, but the system no longer resolves it, so it is made from
+    // the full path.
+    if (std::wcslen(path) < MAX_PATH || StartsWith(path, L"\\\\?\\") || StartsWith(path, L"\\\\.\\"))
+        return path;
+    wchar_t* full = ExtendedPath + kPrefixUnits;
+    const DWORD units = GetFullPathNameW(path, kMaxPathUnits, full, nullptr);
+    if (units == 0 || units >= kMaxPathUnits) return path;
+    if (StartsWith(full, L"\\\\")) {  // \\server\share\... becomes \\?\UNC\server\share\...
+        wchar_t* extended = full + 2 - 8;
+        std::wmemcpy(extended, L"\\\\?\\UNC\\", 8);
+        return extended;
+    }
+    wchar_t* extended = full - 4;
+    std::wmemcpy(extended, L"\\\\?\\", 4);
+    return extended;
+}
+
+// Shared for reading, writing and deletion, so that a file which a tag editor
+// or a download still holds open can be read all the same (fopen_s would
+// refuse it), and so that while it is read another program may still rename
+// or replace it.
+std::FILE* OpenForReading(const char* path) {
+    const HANDLE handle = CreateFileW(PathToOpen(WidenPath(path)), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (descriptor == -1) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(descriptor, "rb");
+    if (file == nullptr) _close(descriptor);  // closes the handle too
+    return file;
 }
 #else
 #include <sys/types.h>
@@ -57,9 +92,6 @@ static int SeekOffset(std::FILE* file, FileOffset offset, int origin) {
 static FileOffset TellOffset(std::FILE* file) { return ftello(file); }
 
 std::FILE* OpenForReading(const char* path) { return std::fopen(path, "rb"); }
-
-// File names are bytes here, shown as they are.
-const char* PathForDisplay(const char* path) { return path; }
 #endif
 
 constexpr uint64_t kMaxOffset = static_cast<uint64_t>(std::numeric_limits<FileOffset>::max());

@@ -12,10 +12,23 @@
 // and bytes for the platform's own calls otherwise.
 std::FILE* OpenForReading(const char* path);
 
-// The path as the report shows it: on Windows in Windows-1251, the code page
-// of the comment lines, with '?' for a character that Windows-1251 lacks; on
-// other platforms, and for a path that isn't valid UTF-8, as it is.
-const char* PathForDisplay(const char* path);
+#if defined(_WIN32)
+// The longest path that Windows accepts, in UTF-16 units with the terminator.
+constexpr int kMaxPathUnits = 32768;
+
+// Whether the path is valid UTF-8.
+bool IsUtf8Path(const char* path);
+
+// The path in UTF-16, read as UTF-8 where it is valid UTF-8 and in the ANSI
+// code page otherwise. Valid until the next call.
+const wchar_t* WidenPath(const char* path);
+
+// The name under which to open a path: a path of MAX_PATH (260) UTF-16 units
+// or more in its extended-length form, made from its full path (\\?\C:\...,
+// or \\?\UNC\server\share\... for a network path); anything shorter, or
+// already in the \\?\ or \\.\ form, as it is. Valid until the next call.
+const wchar_t* PathToOpen(const wchar_t* path);
+#endif
 
 // The stream's length in bytes, or 0 when it can't be measured. Leaves the
 // stream at its start.

@@ -7,6 +7,7 @@
 #include "byte_order.h"
 #include "file_access.h"
 #include "reader_state.h"
+#include "report_output.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool HasFlacSignature(std::FILE* file) {
 int WalkOpenStream(std::FILE* file) {
     ReaderState state{file, MeasureAndRewind(file), 0};
     if (!HasFlacSignature(file)) {
-        std::printf("ERROR: Invalid file signature\n");
+        WriteReport(TextKind::Ascii, "ERROR: Invalid file signature\n");
         return 1;
     }
     uint64_t headerOffset = sizeof kFlacSignature;
@@ -63,10 +64,12 @@ int WalkOpenStream(std::FILE* file) {
 }
 
 int WalkMetadata(const char* path) {
-    std::printf("Input file: %s\n", PathForDisplay(path));
+    WriteReport(TextKind::Ascii, "Input file: ");
+    WriteReport(TextKind::Path, path);
+    WriteReport(TextKind::Ascii, "\n");
     std::FILE* file = OpenForReading(path);
     if (file == nullptr) {
-        std::printf("ERROR: Can't open file\n");
+        WriteReport(TextKind::Ascii, "ERROR: Can't open file\n");
         return 1;
     }
     const int status = WalkOpenStream(file);

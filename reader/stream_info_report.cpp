@@ -1,9 +1,11 @@
 #include <cinttypes>
+#include <cstdio>
 #include <cstring>
 
 #include "block_reports.h"
 #include "byte_order.h"
 #include "file_access.h"
+#include "report_output.h"
 
 namespace {
 
@@ -52,10 +54,15 @@ void ReportStreamInfo(ReaderState& state, uint32_t length) {
     const float playtime = Playtime(info);
     const uint64_t wholeSeconds = static_cast<uint64_t>(playtime);
 
-    // One call for the whole report: each printf call costs more than its formatting.
-    std::printf("Sample rate: %lu\nChannels: %lu\nPlaytime: %f sec = %02" PRIu64 ":%02" PRIu64
-                "\nBitrate: %" PRIu64 " bps\n%s",
-                static_cast<unsigned long>(info.sampleRate), static_cast<unsigned long>(info.channels),
-                static_cast<double>(playtime), wholeSeconds / 60, wholeSeconds % 60,
-                AverageBitRate(state.fileSize, playtime), kSeparatorLine);
+    // One piece for the whole report: each call costs more than its formatting.
+    // At most about 150 bytes: the float's 39 digits are the longest field.
+    char lines[256];
+    const int result =
+        std::snprintf(lines, sizeof lines,
+                      "Sample rate: %lu\nChannels: %lu\nPlaytime: %f sec = %02" PRIu64 ":%02" PRIu64
+                      "\nBitrate: %" PRIu64 " bps\n%s",
+                      static_cast<unsigned long>(info.sampleRate), static_cast<unsigned long>(info.channels),
+                      static_cast<double>(playtime), wholeSeconds / 60, wholeSeconds % 60,
+                      AverageBitRate(state.fileSize, playtime), kSeparatorLine);
+    WriteReport(TextKind::Ascii, lines, FormattedLength(result, sizeof lines));
 }

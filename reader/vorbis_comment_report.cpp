@@ -1,8 +1,10 @@
+#include <cstdio>
 #include <cstring>
 
 #include "block_reports.h"
 #include "byte_order.h"
 #include "file_access.h"
+#include "report_output.h"
 #include "text/mask_control_bytes.h"
 #include "text/utf8_to_cp1251.h"
 
@@ -68,7 +70,9 @@ void WriteVendorLine(BodyCursor& body) {
     ScratchBuffer[stored] = 0;  // the line ends at the first zero, as stored
     const std::size_t shown = std::strlen(reinterpret_cast<const char*>(ScratchBuffer));
     MaskControlBytes(ScratchBuffer, shown);
-    std::printf("Vendor string: %s\n", reinterpret_cast<const char*>(ScratchBuffer));
+    WriteReport(TextKind::Ascii, "Vendor string: ");
+    WriteReport(TextKind::StoredUtf8, reinterpret_cast<const char*>(ScratchBuffer), shown);
+    WriteReport(TextKind::Ascii, "\n");
 }
 
 void WriteCommentLine(BodyCursor& body, uint32_t commentLength) {
@@ -81,19 +85,23 @@ void WriteCommentLine(BodyCursor& body, uint32_t commentLength) {
     const std::size_t shown = std::strlen(reinterpret_cast<const char*>(LineBuffer));
     MaskControlBytes(LineBuffer, shown);
     LineBuffer[shown] = '\n';
-    std::fwrite(CommentLine, 1, kCommentLabelSize + shown + 1, stdout);
+    WriteReport(TextKind::Cp1251, CommentLine, kCommentLabelSize + shown + 1);
 }
 
 }  // namespace
 
 void ReportVorbisComment(ReaderState& state, uint32_t length) {
-    std::printf("VORBIS_COMMENT found.\nBlockLength = %d bytes\n", static_cast<int>(length));
+    char line[64];
+    int result = std::snprintf(line, sizeof line, "VORBIS_COMMENT found.\nBlockLength = %d bytes\n",
+                               static_cast<int>(length));
+    WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
     BodyCursor body{state.file, length};
     WriteVendorLine(body);
 
     uint32_t commentCount = 0;
     ReadLittleEndianField(body, commentCount);
-    std::printf("CommentsCount: %u\n", static_cast<unsigned>(commentCount));
+    result = std::snprintf(line, sizeof line, "CommentsCount: %u\n", static_cast<unsigned>(commentCount));
+    WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
 
     std::memcpy(CommentLine, kCommentLabel, kCommentLabelSize);
 
@@ -102,5 +110,5 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
         if (!ReadLittleEndianField(body, commentLength)) break;
         WriteCommentLine(body, commentLength);
     }
-    std::fputs(kSeparatorLine, stdout);
+    WriteReport(TextKind::Ascii, kSeparatorLine);
 }

@@ -9,12 +9,14 @@
 # the Windows path in Windows-1251. A second build reads a file in a folder
 # whose name holds characters that Windows-1251 lacks: the file opens, and
 # the path line shows '?' for each of them. A third is given its path in the
-# ANSI code page's bytes, which aren't UTF-8: it opens the file through the
-# narrow calls and shows the path as those bytes.
+# ANSI code page's bytes, which aren't UTF-8: it opens the file and shows the
+# path as those bytes. The second build also runs in a real console, wine cmd
+# inside tmux, where the report must read right in code pages 866 and 1251
+# (console_check.py).
 # Usage: tests/windows/run-under-wine.sh [native build dir, default build]
 #                                        [x86_64 (default) | i686] [gtest options]
 # Needs the native tests already built, the ru_RU.UTF-8 locale, googletest
-# (its source), and for x86_64 g++-mingw-w64-x86-64 and wine64, for i686
+# (its source), tmux, python3, and for x86_64 g++-mingw-w64-x86-64 and wine64, for i686
 # g++-mingw-w64-i686 and wine32:i386.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -64,6 +66,7 @@ echo "== $arch: every translation unit against the Windows SDK's min/max macros;
 # Searched before the compiler's own headers: any error here fails the tier.
 CPLUS_INCLUDE_PATH=$root/tests/windows/sdk-macros cmake --build "$unit_build" -j2 >/dev/null
 wine "$unit_build/tests/text_tests.exe" --gtest_brief=1
+wine "$unit_build/tests/windows_tests.exe" --gtest_brief=1
 
 # run_suite NAME FOLDER ENCODING [gtest options]: builds the program to read
 # FOLDER/песня.flac, its path given to configure in ENCODING (UTF-8, as CMake
@@ -92,6 +95,37 @@ run_suite() {
 }
 
 run_suite cyrillic "$windows_build/work/Музыка" UTF-8 "${@:3}"
+
+# What Explorer shows under Properties, Details: the version that CMake
+# configured, and the program's names.
+echo "== $arch: version resource"
+exe=$windows_build/cyrillic/flacreport.exe
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$windows_build/cyrillic/CMakeCache.txt")
+for tag_and_value in "FileVersion=$version" "ProductVersion=$version" "FileVersionNumber=$version.0" \
+                     "ProductVersionNumber=$version.0" "ProductName=flacreport" "OriginalFileName=flacreport.exe"; do
+    tag=${tag_and_value%%=*}
+    value=$(exiftool -s3 "-$tag" "$exe")
+    if [ "$value" != "${tag_and_value#*=}" ]; then
+        echo "run-under-wine: $tag is '$value', expected '${tag_and_value#*=}'" >&2
+        exit 1
+    fi
+    echo "  $tag: $value"
+done
+
+# A path of more than 260 UTF-16 units, in Cyrillic folders, as deep
+# discographies reach: the plain file calls would refuse it on Windows.
+segment=$(printf 'Дискография%.0s' 1 2 3 4 5 6 7 8)
+long_folder="$windows_build/work/Музыка/$segment/$segment/$segment"
+long_input="Z:${long_folder//\//\\}\\песня.flac"
+echo "== $arch: a path of ${#long_input} UTF-16 units"
+[ ${#long_input} -gt 260 ]
+run_suite long-path "$long_folder" UTF-8 --gtest_filter='Walk*:VorbisCommentReport.*'
 run_suite beyond-1251 "$windows_build/work/Музыка 日本" UTF-8 --gtest_filter='Walk*:VorbisCommentReport.*'
+# The same program in a console, as a user runs it: it shows the path and the
+# tags in full Unicode in any code page.
+echo "== $arch: in a console (wine cmd in tmux), code pages 866 and 1251"
+console_input="$windows_build/work/Музыка 日本/песня.flac"
+python3 "$root/tests/windows/console_check.py" "$windows_build/beyond-1251/flacreport.exe" "$console_input" \
+        "Z:${console_input//\//\\}"
 # A path that isn't UTF-8 is opened, and shown, as the bytes it is.
 run_suite ansi-path "$windows_build/work/Музыка" CP1251 --gtest_filter='Walk*:VorbisCommentReport.*'

@@ -1,0 +1,149 @@
+#include "report_output.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+std::size_t FormattedLength(int result, std::size_t bufferSize) {
+    if (result < 0) return 0;
+    const std::size_t length = static_cast<std::size_t>(result);
+    return length < bufferSize ? length : bufferSize - 1;
+}
+
+void WriteReport(TextKind kind, const char* text) { WriteReport(kind, text, std::strlen(text)); }
+
+namespace {
+
+bool FinishStream() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+
+}  // namespace
+
+#if defined(_WIN32)
+#include "file_access.h"
+#include "text/unicode_decode.h"
+#include "windows_api.h"
+
+namespace {
+
+enum class Destination { Unknown, Console, Stream };
+Destination ReportDestination = Destination::Unknown;
+HANDLE Console = nullptr;
+bool ConsoleFailed = false;
+
+// Console text is gathered here and handed over when full and at the end.
+constexpr DWORD kConsoleUnits = 4096;
+wchar_t ConsoleText[kConsoleUnits];
+DWORD ConsoleUsed = 0;
+
+constexpr UINT kCommentCodePage = 1251;
+char PathIn1251[kMaxPathUnits * 2];
+
+// Asked once: a console takes UTF-16 characters, anything else the bytes.
+bool ToConsole() {
+    if (ReportDestination == Destination::Unknown) {
+        Console = GetStdHandle(STD_OUTPUT_HANDLE);
+        DWORD mode = 0;
+        const bool console = Console != nullptr && Console != INVALID_HANDLE_VALUE && GetConsoleMode(Console, &mode);
+        ReportDestination = console ? Destination::Console : Destination::Stream;
+    }
+    return ReportDestination == Destination::Console;
+}
+
+void FlushConsole() {
+    const wchar_t* next = ConsoleText;
+    DWORD left = ConsoleUsed;
+    while (left > 0 && !ConsoleFailed) {
+        DWORD written = 0;
+        if (!WriteConsoleW(Console, next, left, &written, nullptr) || written == 0) {
+            ConsoleFailed = true;
+        } else {
+            next += written;
+            left -= written;
+        }
+    }
+    ConsoleUsed = 0;
+}
+
+void PutUnit(wchar_t unit) {
+    if (ConsoleUsed == kConsoleUnits) FlushConsole();
+    ConsoleText[ConsoleUsed++] = unit;
+}
+
+void PutCharacter(uint32_t codePoint) {
+    if (codePoint == '\n') {
+        PutUnit(L'\r');
+        PutUnit(L'\n');
+        return;
+    }
+    // Tag text has its C0 controls masked already; a vendor string can still
+    // hold C1 controls in UTF-8, which a console may act on.
+    if (codePoint >= 0x80 && codePoint < 0xA0) codePoint = '?';
+    if (codePoint >= 0x10000) {
+        codePoint -= 0x10000;
+        PutUnit(static_cast<wchar_t>(0xD800 + (codePoint >> 10)));
+        PutUnit(static_cast<wchar_t>(0xDC00 + (codePoint & 0x3FF)));
+    } else {
+        PutUnit(static_cast<wchar_t>(codePoint));
+    }
+}
+
+void PutPath(const char* path) {
+    for (const wchar_t* unit = WidenPath(path); *unit != 0; ++unit) PutUnit(*unit);
+}
+
+// The path as a file gets it: in Windows-1251, the code page of the comment
+// lines, with '?' for a character that Windows-1251 lacks; a path that isn't
+// UTF-8 stays the bytes it is.
+const char* PathForStream(const char* path) {
+    if (!IsUtf8Path(path)) return path;
+    // No best-fit letters: a character that Windows-1251 lacks shows as '?'.
+    const int size = WideCharToMultiByte(kCommentCodePage, WC_NO_BEST_FIT_CHARS, WidenPath(path), -1, PathIn1251,
+                                         static_cast<int>(sizeof PathIn1251), "?", nullptr);
+    return size > 0 ? PathIn1251 : path;
+}
+
+}  // namespace
+
+void WriteReport(TextKind kind, const char* text, std::size_t length) {
+    if (!ToConsole()) {
+        if (kind == TextKind::Path) {
+            text = PathForStream(text);
+            length = std::strlen(text);
+        }
+        std::fwrite(text, 1, length, stdout);
+        return;
+    }
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text);
+    switch (kind) {
+        case TextKind::Ascii:
+        case TextKind::Cp1251:
+            for (std::size_t i = 0; i < length; ++i) PutCharacter(Cp1251CodePoint(bytes[i]));
+            break;
+        case TextKind::StoredUtf8:
+            for (std::size_t i = 0; i < length;) {
+                uint32_t codePoint;
+                i += DecodeUtf8(bytes + i, length - i, codePoint);
+                PutCharacter(codePoint);
+            }
+            break;
+        case TextKind::Path:  // always the whole, zero-terminated path
+            PutPath(text);
+            break;
+    }
+}
+
+bool FinishReport() {
+    if (ReportDestination == Destination::Console) {
+        FlushConsole();
+        return !ConsoleFailed;
+    }
+    return FinishStream();
+}
+
+#else
+
+void WriteReport(TextKind, const char* text, std::size_t length) { std::fwrite(text, 1, length, stdout); }
+
+bool FinishReport() { return FinishStream(); }
+
+#endif

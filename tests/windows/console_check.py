@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""Runs flacreport.exe in a real Windows console, `wine cmd` inside tmux, and
+reads the screen back with `tmux capture-pane`: once in the console's default
+code page (866 on a Russian-language system) and once after `chcp 1251`. Every
+line on the screen must read as the report means it, whatever the code page.
+Then `flacreport.exe > out.txt` in the same console must write the report's
+exact bytes.
+
+The expected report is worked out here from the tags themselves: its bytes as
+the program writes them to a file (comment lines in Windows-1251, the vendor
+string as stored, the path in Windows-1251 with '?' for what it lacks), and
+the screen text decoded from those bytes with Python's codecs.
+
+Usage: console_check.py EXE UNIX_INPUT WINDOWS_INPUT
+  EXE            the flacreport.exe to run, built to read WINDOWS_INPUT
+  UNIX_INPUT     where this machine writes the input file
+  WINDOWS_INPUT  the same file as the program names it (Z:\\...)
+Needs tmux, Wine with WINEPREFIX set, and a UTF-8 locale.
+"""
+import os
+import subprocess
+import sys
+import time
+
+exe, unix_input, windows_input = sys.argv[1:4]
+folder, program = os.path.split(exe)
+socket = "flacreport-console-%d" % os.getpid()
+SEPARATOR = b"-" * 23
+
+
+def tmux(*args):
+    return subprocess.run(["tmux", "-u", "-L", socket, *args], check=True, capture_output=True).stdout
+
+
+def le32(value):
+    return value.to_bytes(4, "little")
+
+
+def block(last, kind, body):
+    return bytes([(0x80 if last else 0) | kind]) + len(body).to_bytes(3, "big") + body
+
+
+def stream_info(rate, channels, samples):
+    packed = (rate << 44) | ((channels - 1) << 41) | (15 << 36) | samples
+    return bytes(10) + packed.to_bytes(8, "big") + bytes(16)
+
+
+def vorbis_comment(vendor, comments):
+    body = le32(len(vendor)) + vendor + le32(len(comments))
+    return body + b"".join(le32(len(c)) + c for c in comments)
+
+
+# Each case: the file (None: no file), the size it is extended to, and the
+# report after the "Input file" line as (kind, bytes) lines, where kind says
+# how the bytes read: "ascii", "cp1251" (comment lines) or "utf-8" (the vendor
+# string as stored).
+def overview_example():
+    vorbis = vorbis_comment(b"example encoder", ["TITLE=Песня".encode(), "ARTIST=Группа".encode()])
+    data = b"fLaC" + block(False, 0, stream_info(44100, 2, 10584000)) + block(False, 3, bytes(36)) \
+        + block(False, 4, vorbis) + block(True, 1, bytes(8192))
+    lines = [("ascii", b"Sample rate: 44100"), ("ascii", b"Channels: 2"),
+             ("ascii", b"Playtime: 240.000000 sec = 04:00"), ("ascii", b"Bitrate: 833333 bps"),
+             ("ascii", SEPARATOR), ("ascii", b"VORBIS_COMMENT found."), ("ascii", b"BlockLength = 66 bytes"),
+             ("utf-8", b"Vendor string: example encoder"), ("ascii", b"CommentsCount: 2"),
+             ("cp1251", b"CommentLine: TITLE=\xCF\xE5\xF1\xED\xFF"),
+             ("cp1251", b"CommentLine: ARTIST=\xC3\xF0\xF3\xEF\xEF\xE0"), ("ascii", SEPARATOR)]
+    return data, 25000000, lines, 0
+
+
+def tag_text():
+    vendor = "кодер 日本 ".encode() + b"\xFF v1 \xC2\x9B"
+    comments = ["TITLE=Ёлка «Новый год»".encode(), "ARTIST=Café Müller".encode(),
+                "NUMBER=№5 и дальше".encode(), "NAME=Ђорђе".encode(), b"ESCAPE=a\x1b[31mred\x07"]
+    vorbis = vorbis_comment(vendor, comments)
+    data = b"fLaC" + block(False, 0, stream_info(44100, 2, 44100)) + block(True, 4, vorbis)
+    # Two-byte characters become their Windows-1251 bytes; U+0080..U+00FF
+    # pass as the byte of the same value (é, ü); the conversion stops before
+    # № (three bytes in UTF-8); control bytes show as '?'.
+    lines = [("ascii", b"Sample rate: 44100"), ("ascii", b"Channels: 2"),
+             ("ascii", b"Playtime: 1.000000 sec = 00:01"), ("ascii", b"Bitrate: %d bps" % (len(data) * 8)),
+             ("ascii", SEPARATOR), ("ascii", b"VORBIS_COMMENT found."),
+             ("ascii", b"BlockLength = %d bytes" % len(vorbis)), ("utf-8", b"Vendor string: " + vendor),
+             ("ascii", b"CommentsCount: 5"),
+             ("cp1251", b"CommentLine: TITLE=" + "Ёлка «Новый год»".encode("cp1251")),
+             ("cp1251", b"CommentLine: ARTIST=Caf\xE9 M\xFCller"),
+             ("cp1251", b"CommentLine: NUMBER="),
+             ("cp1251", b"CommentLine: NAME=\x80\xEE\xF0\x90\xE5"),
+             ("cp1251", b"CommentLine: ESCAPE=a?[31mred?"), ("ascii", SEPARATOR)]
+    return data, 0, lines, 0
+
+
+def missing_file():
+    return None, 0, [("ascii", b"ERROR: Can't open file")], 1
+
+
+def screen_text(kind, line):
+    if kind != "utf-8":
+        return line.decode(kind)
+    # Control characters in tag text show as '?': the C0 ones are masked in
+    # the bytes, and a console also gets the C1 ones (U+0080..U+009F) masked.
+    return "".join("?" if 0x80 <= ord(c) < 0xA0 else c for c in line.decode("utf-8", errors="replace"))
+
+
+def expected_screen(lines):
+    return ["Input file: " + windows_input] + [screen_text(kind, line) for kind, line in lines]
+
+
+def expected_bytes(lines):
+    # What Windows-1251 lacks shows as '?', a character each.
+    path = windows_input.encode("cp1251", errors="replace")
+    return b"".join(line + b"\r\n" for line in [b"Input file: " + path] + [line for _, line in lines])
+
+
+def prepare(data, size):
+    if data is None:
+        if os.path.exists(unix_input):
+            os.remove(unix_input)
+        return
+    with open(unix_input, "wb") as file:
+        file.write(data)
+        if size:
+            file.truncate(size)
+
+
+run_count = 0
+
+
+def screen_lines():
+    screen = tmux("capture-pane", "-p", "-J", "-t", "console", "-S", "-", "-E", "-").decode()
+    return [line.rstrip() for line in screen.split("\n")]
+
+
+def wait_for_prompt():
+    """Keys typed before cmd reads them reach it mangled: wait for its prompt."""
+    deadline = time.time() + 90
+    while time.time() < deadline:
+        if any(line.endswith(">") for line in screen_lines()):
+            return
+        time.sleep(0.2)
+    sys.exit("console_check: cmd showed no prompt in 90 s:\n" + "\n".join(screen_lines()))
+
+
+def run_in_console(command):
+    """Types command into the console; returns the screen lines it printed."""
+    global run_count
+    run_count += 1
+    begin, end = "==begin %d==" % run_count, "==end %d==" % run_count
+    tmux("send-keys", "-t", "console", "-l",
+         "echo %s & %s & (if errorlevel 1 (echo status 1) else (echo status 0)) & echo %s" % (begin, command, end))
+    tmux("send-keys", "-t", "console", "Enter")
+    deadline = time.time() + 90
+    while time.time() < deadline:
+        screen = screen_lines()
+        if begin in screen and end in screen:
+            return screen[screen.index(begin) + 1:screen.index(end)]
+        time.sleep(0.2)
+    sys.exit("console_check: no output from '%s' in 90 s; the screen reads:\n%s" % (command, "\n".join(screen)))
+
+
+failures = 0
+
+
+def check(what, actual, expected):
+    global failures
+    if actual == expected:
+        print("  ok: %s" % what, flush=True)
+        return
+    failures += 1
+    print("  FAILED: %s" % what)
+    for number in range(max(len(actual), len(expected))):
+        got = actual[number] if number < len(actual) else "<none>"
+        want = expected[number] if number < len(expected) else "<none>"
+        print("    %s line %d: %r%s" % ("  " if got == want else "!!", number + 1, got,
+                                       "" if got == want else ", expected %r" % want), flush=True)
+
+
+cases = [("the overview's example", overview_example), ("vendor and comment text", tag_text),
+         ("a missing file", missing_file)]
+tmux("new-session", "-d", "-s", "console", "-x", "250", "-y", "50", "-c", folder, "wine cmd")
+try:
+    wait_for_prompt()
+    for code_page in ("866", "1251"):
+        if code_page != "866":
+            run_in_console("chcp %s >NUL" % code_page)
+        chcp = run_in_console("chcp")
+        check("the console's code page is %s" % code_page, [code_page in " ".join(chcp)], [True])
+        for name, make in cases:
+            data, size, lines, status = make()
+            prepare(data, size)
+            check("%s in code page %s" % (name, code_page), run_in_console(program),
+                  expected_screen(lines) + ["status %d" % status])
+    data, size, lines, _ = overview_example()
+    prepare(data, size)
+    out = os.path.join(folder, "out.txt")
+    run_in_console("%s > out.txt" % program)
+    with open(out, "rb") as file:
+        written = file.read()
+    check("'%s > out.txt' writes the report's bytes" % program, [written], [expected_bytes(lines)])
+finally:
+    subprocess.run(["tmux", "-L", socket, "kill-server"], capture_output=True)
+
+sys.exit(1 if failures else 0)
