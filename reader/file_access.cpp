@@ -22,10 +22,18 @@ wchar_t WidePath[kMaxPathUnits];
 
 // Room for the longest full path behind the longest prefix, \\?\UNC\.
 constexpr DWORD kPrefixUnits = 8;
-wchar_t ExtendedPath[kPrefixUnits + kMaxPathUnits];
+constexpr DWORD kFullPathUnits = kMaxPathUnits;
+wchar_t ExtendedPath[kPrefixUnits + kFullPathUnits];
 
 bool StartsWith(const wchar_t* text, const wchar_t* prefix) {
     return std::wcsncmp(text, prefix, std::wcslen(prefix)) == 0;
+}
+
+// Writes prefix into the units just in front of rest; returns where it starts.
+const wchar_t* PutInFront(const wchar_t* prefix, wchar_t* rest) {
+    const std::size_t units = std::wcslen(prefix);
+    std::wmemcpy(rest - units, prefix, units);
+    return rest - units;
 }
 
 // The narrow file calls read a path in the ANSI code page, which holds
@@ -52,16 +60,11 @@ const wchar_t* PathToOpen(const wchar_t* path) {
     if (std::wcslen(path) < MAX_PATH || StartsWith(path, L"\\\\?\\") || StartsWith(path, L"\\\\.\\"))
         return path;
     wchar_t* full = ExtendedPath + kPrefixUnits;
-    const DWORD units = GetFullPathNameW(path, kMaxPathUnits, full, nullptr);
-    if (units == 0 || units >= kMaxPathUnits) return path;
-    if (StartsWith(full, L"\\\\")) {  // \\server\share\... becomes \\?\UNC\server\share\...
-        wchar_t* extended = full + 2 - 8;
-        std::wmemcpy(extended, L"\\\\?\\UNC\\", 8);
-        return extended;
-    }
-    wchar_t* extended = full - 4;
-    std::wmemcpy(extended, L"\\\\?\\", 4);
-    return extended;
+    const DWORD units = GetFullPathNameW(path, kFullPathUnits, full, nullptr);
+    if (units == 0 || units >= kFullPathUnits) return path;
+    // \\server\share\... becomes \\?\UNC\server\share\...
+    if (StartsWith(full, L"\\\\")) return PutInFront(L"\\\\?\\UNC\\", full + 2);
+    return PutInFront(L"\\\\?\\", full);
 }
 
 // Shared for reading, writing and deletion, so that a file which a tag editor

@@ -75,9 +75,6 @@ void PutCharacter(uint32_t codePoint) {
         PutUnit(L'\n');
         return;
     }
-    // Tag text has its C0 controls masked already; a vendor string can still
-    // hold C1 controls in UTF-8, which a console may act on.
-    if (codePoint >= 0x80 && codePoint < 0xA0) codePoint = '?';
     if (codePoint >= 0x10000) {
         codePoint -= 0x10000;
         PutUnit(static_cast<wchar_t>(0xD800 + (codePoint >> 10)));
@@ -121,7 +118,7 @@ void WriteReport(TextKind kind, const char* text, std::size_t length) {
             break;
         case TextKind::StoredUtf8:
             for (std::size_t i = 0; i < length;) {
-                uint32_t codePoint;
+                uint32_t codePoint = 0;
                 i += DecodeUtf8(bytes + i, length - i, codePoint);
                 PutCharacter(codePoint);
             }

@@ -68,8 +68,8 @@ void WriteVendorLine(BodyCursor& body) {
     ReadLittleEndianField(body, vendorLength);
     const std::size_t stored = ReadString(body, vendorLength, kVendorKeep);
     ScratchBuffer[stored] = 0;  // the line ends at the first zero, as stored
-    const std::size_t shown = std::strlen(reinterpret_cast<const char*>(ScratchBuffer));
-    MaskControlBytes(ScratchBuffer, shown);
+    const std::size_t shown =
+        MaskUtf8ControlCharacters(ScratchBuffer, std::strlen(reinterpret_cast<const char*>(ScratchBuffer)));
     WriteReport(TextKind::Ascii, "Vendor string: ");
     WriteReport(TextKind::StoredUtf8, reinterpret_cast<const char*>(ScratchBuffer), shown);
     WriteReport(TextKind::Ascii, "\n");

@@ -1,8 +1,10 @@
-// Masking of control bytes in tag text, in-process, over every byte value.
+// Masking of control bytes in tag text, in-process: over every byte value,
+// and the C1 controls of UTF-8 text.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "text/mask_control_bytes.h"
 
@@ -25,5 +27,32 @@ TEST(MaskControlBytes, StopsAtTheGivenLength) {
     EXPECT_EQ(text[2], '\x1b');
     EXPECT_EQ(text[3], '\r');
 }
+
+struct Utf8MaskCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+
+void PrintTo(const Utf8MaskCase& c, std::ostream* os) { *os << c.name; }
+
+class Utf8ControlMasking : public testing::TestWithParam<Utf8MaskCase> {};
+
+TEST_P(Utf8ControlMasking, ShowsEachControlAsOneQuestionMark) {
+    std::string text = GetParam().text;
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(text.data());
+    text.resize(MaskUtf8ControlCharacters(bytes, text.size()));
+    EXPECT_EQ(text, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Utf8ControlMasking,
+    testing::Values(Utf8MaskCase{"C0AndDelete", "a\x1b[2J\x7f\tb", "a?[2J?\tb"},
+                    Utf8MaskCase{"C1ControlsAtBothEnds", "\xC2\x80x\xC2\x9B" "2J", "?x?2J"},
+                    Utf8MaskCase{"NextToC1RangeKept", "\xC2\xA0\xC2\x7F\xC3\x9B\xD0\x9B",
+                                 "\xC2\xA0\xC2?\xC3\x9B\xD0\x9B"},
+                    Utf8MaskCase{"LeadAtTheEnd", "ok\xC2", "ok\xC2"},
+                    Utf8MaskCase{"CyrillicUnchanged", "кодер", "кодер"}),
+    [](const testing::TestParamInfo<Utf8MaskCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         Shown("EscapeSequencesInComment", "e", {"TITLE=\x1b]0;owned\x07\x1b[2J\x1b[8mhidden"}, "e",
               {"TITLE=?]0;owned??[2J?[8mhidden"}),
         Shown("EscapeSequencesInVendor", "enc\x1b[2J\x1b]0;t\x07кодер", {}, "enc?[2J?]0;t?кодер", {}),
+        // U+009B is CSI, U+009D OSC: one '?' each in the vendor as stored.
+        Shown("C1ControlsInVendor", "a\xC2\x9B" "2Jb\xC2\x9D" "0;t", {}, "a?2Jb?0;t", {}),
         Shown("LineBreakInCommentForgesNoLine", "e", {"LYRICS=one\r\nCommentLine: fake", "B=2"}, "e",
               {"LYRICS=one??CommentLine: fake", "B=2"}),
         Shown("LineBreakInVendorForgesNoLine", "enc\nCommentsCount: 9", {"A=1"}, "enc?CommentsCount: 9", {"A=1"}),

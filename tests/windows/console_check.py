@@ -73,13 +73,16 @@ def tag_text():
                 "NUMBER=№5 и дальше".encode(), "NAME=Ђорђе".encode(), b"ESCAPE=a\x1b[31mred\x07"]
     vorbis = vorbis_comment(vendor, comments)
     data = b"fLaC" + block(False, 0, stream_info(44100, 2, 44100)) + block(True, 4, vorbis)
+    # The vendor string as stored, but for the C1 control U+009B (CSI), which
+    # shows as '?'; the byte that isn't UTF-8 reads as U+FFFD.
+    shown_vendor = "кодер 日本 ".encode() + b"\xFF v1 ?"
     # Two-byte characters become their Windows-1251 bytes; U+0080..U+00FF
     # pass as the byte of the same value (é, ü); the conversion stops before
     # № (three bytes in UTF-8); control bytes show as '?'.
     lines = [("ascii", b"Sample rate: 44100"), ("ascii", b"Channels: 2"),
              ("ascii", b"Playtime: 1.000000 sec = 00:01"), ("ascii", b"Bitrate: %d bps" % (len(data) * 8)),
              ("ascii", SEPARATOR), ("ascii", b"VORBIS_COMMENT found."),
-             ("ascii", b"BlockLength = %d bytes" % len(vorbis)), ("utf-8", b"Vendor string: " + vendor),
+             ("ascii", b"BlockLength = %d bytes" % len(vorbis)), ("utf-8", b"Vendor string: " + shown_vendor),
              ("ascii", b"CommentsCount: 5"),
              ("cp1251", b"CommentLine: TITLE=" + "Ёлка «Новый год»".encode("cp1251")),
              ("cp1251", b"CommentLine: ARTIST=Caf\xE9 M\xFCller"),
@@ -94,11 +97,7 @@ def missing_file():
 
 
 def screen_text(kind, line):
-    if kind != "utf-8":
-        return line.decode(kind)
-    # Control characters in tag text show as '?': the C0 ones are masked in
-    # the bytes, and a console also gets the C1 ones (U+0080..U+009F) masked.
-    return "".join("?" if 0x80 <= ord(c) < 0xA0 else c for c in line.decode("utf-8", errors="replace"))
+    return line.decode("utf-8", errors="replace") if kind == "utf-8" else line.decode(kind)
 
 
 def expected_screen(lines):
@@ -189,13 +188,14 @@ try:
             prepare(data, size)
             check("%s in code page %s" % (name, code_page), run_in_console(program),
                   expected_screen(lines) + ["status %d" % status])
-    data, size, lines, _ = overview_example()
-    prepare(data, size)
     out = os.path.join(folder, "out.txt")
-    run_in_console("%s > out.txt" % program)
-    with open(out, "rb") as file:
-        written = file.read()
-    check("'%s > out.txt' writes the report's bytes" % program, [written], [expected_bytes(lines)])
+    for name, make in cases:
+        data, size, lines, _ = make()
+        prepare(data, size)
+        run_in_console("%s > out.txt" % program)
+        with open(out, "rb") as file:
+            written = file.read()
+        check("%s: '%s > out.txt' writes the report's bytes" % (name, program), [written], [expected_bytes(lines)])
 finally:
     subprocess.run(["tmux", "-L", socket, "kill-server"], capture_output=True)
 
