@@ -64,12 +64,18 @@ void FlushConsole() {
     ConsoleUsed = 0;
 }
 
-void PutUnit(wchar_t unit) {
-    if (ConsoleUsed == kConsoleUnits) FlushConsole();
-    ConsoleText[ConsoleUsed++] = unit;
+// A character takes at most two units (a surrogate pair, or CR LF); the text
+// is handed over only between characters, never inside one.
+void MakeRoomForCharacter() {
+    if (kConsoleUnits - ConsoleUsed < 2) FlushConsole();
 }
 
+void PutUnit(wchar_t unit) { ConsoleText[ConsoleUsed++] = unit; }
+
+bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 void PutCharacter(uint32_t codePoint) {
+    MakeRoomForCharacter();
     if (codePoint == '\n') {
         PutUnit(L'\r');
         PutUnit(L'\n');
@@ -85,7 +91,10 @@ void PutCharacter(uint32_t codePoint) {
 }
 
 void PutPath(const char* path) {
-    for (const wchar_t* unit = WidenPath(path); *unit != 0; ++unit) PutUnit(*unit);
+    for (const wchar_t* unit = WidenPath(path); *unit != 0; ++unit) {
+        if (!IsLowSurrogate(*unit)) MakeRoomForCharacter();
+        PutUnit(*unit);
+    }
 }
 
 // The path as a file gets it: in Windows-1251, the code page of the comment

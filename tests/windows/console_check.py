@@ -92,6 +92,23 @@ def tag_text():
     return data, 0, lines, 0
 
 
+def many_comments():
+    # More text than the console is handed at once, so that it goes over in
+    # several pieces.
+    words = ["Ёлка", "Песня", "Группа", "Дискография", "альбом"]
+    comments = [("C%03d=" % n + " ".join(words[(n + k) % 5] for k in range(12))).encode() for n in range(400)]
+    vendor = "кодер 日本語".encode()
+    vorbis = vorbis_comment(vendor, comments)
+    data = b"fLaC" + block(False, 0, stream_info(44100, 2, 44100)) + block(True, 4, vorbis)
+    lines = [("ascii", b"Sample rate: 44100"), ("ascii", b"Channels: 2"),
+             ("ascii", b"Playtime: 1.000000 sec = 00:01"), ("ascii", b"Bitrate: %d bps" % (len(data) * 8)),
+             ("ascii", SEPARATOR), ("ascii", b"VORBIS_COMMENT found."),
+             ("ascii", b"BlockLength = %d bytes" % len(vorbis)), ("utf-8", b"Vendor string: " + vendor),
+             ("ascii", b"CommentsCount: 400")]
+    lines += [("cp1251", b"CommentLine: " + c.decode().encode("cp1251")) for c in comments]
+    return data, 0, lines + [("ascii", SEPARATOR)], 0
+
+
 def missing_file():
     return None, 0, [("ascii", b"ERROR: Can't open file")], 1
 
@@ -174,8 +191,10 @@ def check(what, actual, expected):
 
 
 cases = [("the overview's example", overview_example), ("vendor and comment text", tag_text),
-         ("a missing file", missing_file)]
-tmux("new-session", "-d", "-s", "console", "-x", "250", "-y", "50", "-c", folder, "wine cmd")
+         ("many comments", many_comments), ("a missing file", missing_file)]
+# The history must hold every line of a run; it is set before the pane exists.
+tmux("start-server", ";", "set-option", "-g", "history-limit", "100000", ";",
+     "new-session", "-d", "-s", "console", "-x", "250", "-y", "50", "-c", folder, "wine cmd")
 try:
     wait_for_prompt()
     for code_page in ("866", "1251"):
