@@ -28,7 +28,7 @@ std::size_t DecodeUtf8(const uint8_t* text, std::size_t length, uint32_t& codePo
     // How many continuation bytes follow the lead, and the range the second
     // byte must lie in: that rules out overlong forms, surrogates and code
     // points above U+10FFFF at the earliest byte.
-    std::size_t continuations;
+    std::size_t continuations = 0;
     uint8_t low = 0x80;
     uint8_t high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {

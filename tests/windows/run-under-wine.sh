@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
-# Builds the unit tests for 64-bit (x86_64) or 32-bit (i686) Windows, with
-# GoogleTest built from Debian's source and every translation unit compiled
-# against a <windows.h> that defines min and max as the Windows SDK's does
-# (sdk-macros/), and runs them under Wine. Then cross-builds flacreport.exe to
-# read a file in a folder named in Cyrillic, and runs the end-to-end tests
-# against it under Wine on a Russian-language system (ANSI code page 1251,
-# OEM code page 866): every line must end in CR LF, and the path line shows
-# the Windows path in Windows-1251. A second build reads a file in a folder
-# whose name holds characters that Windows-1251 lacks: the file opens, and
-# the path line shows '?' for each of them. A third is given its path in the
-# ANSI code page's bytes, which aren't UTF-8: it opens the file and shows the
-# path as those bytes. The second build also runs in a real console, wine cmd
-# inside tmux, where the report must read right in code pages 866 and 1251
-# (console_check.py).
+# Tests the Windows program, 64-bit (x86_64) or 32-bit (i686), under Wine on
+# a Russian-language system (ANSI code page 1251, OEM code page 866):
+# - builds the unit tests with GoogleTest built from Debian's source, every
+#   translation unit compiled against a <windows.h> that defines min and max
+#   as the Windows SDK's does (sdk-macros/), and runs them;
+# - builds flacreport.exe to read a file in a folder named in Cyrillic and
+#   runs the end-to-end tests against it through a pipe: every line must end
+#   in CR LF, and the path line shows the Windows path in Windows-1251; then
+#   checks its version resource against the version CMake configured;
+# - builds it for a path of more than 260 UTF-16 units in Cyrillic folders,
+#   and for a folder whose name holds characters that Windows-1251 lacks
+#   (the path line shows '?' for each), and runs the walk and comment cases;
+# - runs the latter in a real console, wine cmd inside tmux, where the report
+#   must read right in code pages 866 and 1251 (console_check.py);
+# - builds it with its path in the ANSI code page's bytes, which aren't
+#   UTF-8: it opens the file and shows the path as those bytes.
 # Usage: tests/windows/run-under-wine.sh [native build dir, default build]
 #                                        [x86_64 (default) | i686] [gtest options]
 # Needs the native tests already built, the ru_RU.UTF-8 locale, googletest
-# (its source), tmux, python3, and for x86_64 g++-mingw-w64-x86-64 and wine64, for i686
-# g++-mingw-w64-i686 and wine32:i386.
+# (its source), tmux, python3, libimage-exiftool-perl, and for x86_64
+# g++-mingw-w64-x86-64 and wine64, for i686 g++-mingw-w64-i686 and
+# wine32:i386.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 native_build=$(cd "${1:-$root/build}" && pwd)
