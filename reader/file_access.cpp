@@ -36,19 +36,19 @@ const wchar_t* PutInFront(const wchar_t* prefix, wchar_t* rest) {
     return rest - units;
 }
 
+}  // namespace
+
 // The narrow file calls read a path in the ANSI code page, which holds
 // neither every name nor, on a system set to 1251, UTF-8; so a valid UTF-8
 // path goes through UTF-16.
-bool WidenUtf8(const char* path) {
-    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, WidePath, kMaxPathUnits) > 0;
+const wchar_t* WidenUtf8Path(const char* path) {
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, WidePath, kMaxPathUnits) > 0 ? WidePath
+                                                                                                     : nullptr;
 }
 
-}  // namespace
-
-bool IsUtf8Path(const char* path) { return WidenUtf8(path); }
-
 const wchar_t* WidenPath(const char* path) {
-    if (!WidenUtf8(path) && MultiByteToWideChar(CP_ACP, 0, path, -1, WidePath, kMaxPathUnits) <= 0) WidePath[0] = 0;
+    if (WidenUtf8Path(path) == nullptr && MultiByteToWideChar(CP_ACP, 0, path, -1, WidePath, kMaxPathUnits) <= 0)
+        WidePath[0] = 0;
     return WidePath;
 }
 

@@ -9,18 +9,19 @@
 
 // Opens for binary reading; nullptr when the file can't be opened. The path
 // is UTF-8 where it is valid UTF-8 (Windows opens it by its Unicode name),
-// and bytes for the platform's own calls otherwise.
+// and otherwise bytes for the platform (the ANSI code page on Windows).
 std::FILE* OpenForReading(const char* path);
 
 #if defined(_WIN32)
 // The longest path that Windows accepts, in UTF-16 units with the terminator.
 constexpr int kMaxPathUnits = 32768;
 
-// Whether the path is valid UTF-8.
-bool IsUtf8Path(const char* path);
+// The path in UTF-16, or nullptr when it isn't valid UTF-8. Valid until the
+// next call of this or WidenPath.
+const wchar_t* WidenUtf8Path(const char* path);
 
 // The path in UTF-16, read as UTF-8 where it is valid UTF-8 and in the ANSI
-// code page otherwise. Valid until the next call.
+// code page otherwise. Valid until the next call of this or WidenUtf8Path.
 const wchar_t* WidenPath(const char* path);
 
 // The name under which to open a path: a path of MAX_PATH (260) UTF-16 units

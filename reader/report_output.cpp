@@ -101,9 +101,10 @@ void PutPath(const char* path) {
 // lines, with '?' for a character that Windows-1251 lacks; a path that isn't
 // UTF-8 stays the bytes it is.
 const char* PathForStream(const char* path) {
-    if (!IsUtf8Path(path)) return path;
+    const wchar_t* wide = WidenUtf8Path(path);
+    if (wide == nullptr) return path;
     // No best-fit letters: a character that Windows-1251 lacks shows as '?'.
-    const int size = WideCharToMultiByte(kCommentCodePage, WC_NO_BEST_FIT_CHARS, WidenPath(path), -1, PathIn1251,
+    const int size = WideCharToMultiByte(kCommentCodePage, WC_NO_BEST_FIT_CHARS, wide, -1, PathIn1251,
                                          static_cast<int>(sizeof PathIn1251), "?", nullptr);
     return size > 0 ? PathIn1251 : path;
 }
