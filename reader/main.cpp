@@ -1,5 +1,5 @@
 #include "metadata_walk.h"
-#include "report_output.h"
+#include "platform/report_output.h"
 
 // Arguments are ignored: the program always reports the file it was built for.
 int main() {

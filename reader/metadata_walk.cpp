@@ -5,9 +5,9 @@
 
 #include "block_reports.h"
 #include "byte_order.h"
-#include "file_access.h"
+#include "platform/file_access.h"
+#include "platform/report_output.h"
 #include "reader_state.h"
-#include "report_output.h"
 
 namespace {
 

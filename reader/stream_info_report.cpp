@@ -4,8 +4,8 @@
 
 #include "block_reports.h"
 #include "byte_order.h"
-#include "file_access.h"
-#include "report_output.h"
+#include "platform/file_access.h"
+#include "platform/report_output.h"
 
 namespace {
 

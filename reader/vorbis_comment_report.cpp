@@ -3,8 +3,8 @@
 
 #include "block_reports.h"
 #include "byte_order.h"
-#include "file_access.h"
-#include "report_output.h"
+#include "platform/file_access.h"
+#include "platform/report_output.h"
 #include "text/mask_control_bytes.h"
 #include "text/utf8_to_cp1251.h"
 
@@ -18,10 +18,6 @@ constexpr std::size_t kCommentLabelSize = sizeof kCommentLabel - 1;
 constexpr std::size_t kLineBufferSize = 260;  // room for the converter's at most 257 bytes
 char CommentLine[kCommentLabelSize + kLineBufferSize];
 uint8_t* const LineBuffer = reinterpret_cast<uint8_t*>(CommentLine + kCommentLabelSize);
-
-// The converter looks no further than this into its source, so only these
-// bytes of ScratchBuffer need zeros behind a short comment.
-constexpr std::size_t kConverterReach = kConvertedSourceBytes + 1;
 
 // The vendor line keeps one byte of ScratchBuffer for its terminating zero.
 constexpr std::size_t kVendorKeep = kScratchSize - 1;
@@ -77,6 +73,9 @@ void WriteVendorLine(BodyCursor& body) {
 
 void WriteCommentLine(BodyCursor& body, uint32_t commentLength) {
     const std::size_t stored = ReadString(body, commentLength, kScratchSize);
+    // The converter looks no further than its reach, so only those bytes
+    // need zeros behind a short comment: then nothing left there by an
+    // earlier, longer comment can show.
     if (stored < kConverterReach) std::memset(ScratchBuffer + stored, 0, kConverterReach - stored);
     // A failed conversion leaves no terminator: the zeros end the line
     // after the bytes converted before the failing sequence.

@@ -1,7 +1,7 @@
 #include "code_page.h"
 
 #if defined(_WIN32)
-#include "reader/windows_api.h"
+#include "platform/windows_api.h"
 
 namespace {
 constexpr UINT kCp1251 = 1251;

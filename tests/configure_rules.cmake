@@ -7,6 +7,8 @@
 #   accepted       configure succeeds
 #   literal        the program built for INPUT_PATH opens the sample copied
 #                  there and shows INPUT_PATH exactly, byte for byte
+#   shown          the program built for INPUT_PATH, a path longer than the
+#                  system opens, shows it exactly and can't open it
 #   no-googletest  without GoogleTest, configure says so in one line, the
 #                  program builds, and ctest fails for want of tests
 file(REMOVE_RECURSE "${SCRATCH}")
@@ -62,6 +64,15 @@ elseif(EXPECT STREQUAL "literal")
   string(FIND "${output}" "Input file: ${INPUT_PATH}\nSample rate: 22050\n" at)
   if(NOT result EQUAL 0 OR NOT at EQUAL 0)
     fail("the program didn't open and show \"${INPUT_PATH}\" (status ${result})")
+  endif()
+elseif(EXPECT STREQUAL "shown")
+  if(NOT result EQUAL 0)
+    fail("configure refused FLACREPORT_INPUT_PATH=\"${INPUT_PATH}\"")
+  endif()
+  build_program("the program doesn't build")
+  execute_process(COMMAND "${SCRATCH}/flacreport" RESULT_VARIABLE result OUTPUT_VARIABLE output)
+  if(NOT result EQUAL 1 OR NOT output STREQUAL "Input file: ${INPUT_PATH}\nERROR: Can't open file\n")
+    fail("the program didn't show the path and the open error (status ${result})")
   endif()
 elseif(EXPECT STREQUAL "no-googletest")
   if(NOT result EQUAL 0)

@@ -9,7 +9,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -67,35 +66,30 @@ std::vector<ListedBlock> ParseListing(const std::string& listing) {
     return blocks;
 }
 
-// True when the text is ASCII and Cyrillic letters only.
-bool IsAsciiAndCyrillic(const std::string& utf8) {
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto byte = static_cast<uint8_t>(utf8[i]);
-        if (byte < 0x80) continue;
-        if (i + 1 >= utf8.size()) return false;
-        const unsigned codePoint = ((byte & 0x1Fu) << 6) | (static_cast<uint8_t>(utf8[i + 1]) & 0x3Fu);
-        if ((byte & 0xE0) != 0xC0 || !((codePoint >= 0x410 && codePoint <= 0x44F) || codePoint == 0x401 ||
-                                       codePoint == 0x451))
-            return false;
-        ++i;
-    }
-    return true;
-}
-
-// The Windows-1251 line of an ASCII and Cyrillic comment, by the code page
-// itself: the converter looks at 256 bytes, 257 when a letter starts at the 256th.
+// The Windows-1251 line of a comment, by the code page itself: each character
+// that begins within the first 256 bytes becomes the byte that iconv gives
+// it, or '?' where the code page has none (the C1 controls U+0080..U+009F
+// included); control bytes show as '?'. The comment is valid UTF-8, as
+// metaflac listed it.
 std::string Cp1251Line(const std::string& utf8) {
-    std::string source = utf8.substr(0, 256);
-    if (utf8.size() > 256 && static_cast<uint8_t>(utf8[255]) >= 0xC0) source = utf8.substr(0, 257);
+    std::string line;
     iconv_t converter = iconv_open("CP1251", "UTF-8");
-    std::string out(source.size(), '\0');
-    char* in = source.data();
-    char* to = out.data();
-    std::size_t inLeft = source.size(), outLeft = out.size();
-    EXPECT_NE(iconv(converter, &in, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1)) << utf8;
+    for (std::size_t at = 0; at < utf8.size() && at < 256;) {
+        const auto lead = static_cast<uint8_t>(utf8[at]);
+        const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        std::string character = utf8.substr(at, size);
+        at += size;
+        const bool c1 = lead == 0xC2 && static_cast<uint8_t>(character[1]) < 0xA0;
+        char byte = '?';
+        char* in = character.data();
+        char* out = &byte;
+        std::size_t inLeft = character.size(), outLeft = 1;
+        if (c1 || iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) byte = '?';
+        const auto value = static_cast<uint8_t>(byte);
+        line += (value < 0x20 && value != '\t') || value == 0x7F ? '?' : byte;
+    }
     iconv_close(converter);
-    out.resize(out.size() - outLeft);
-    return out;
+    return line;
 }
 
 // Playtime and bit rate by the report's rules: the quotient of samples and
@@ -134,9 +128,7 @@ TEST_P(CorpusFile, ReportAgreesWithMetaflac) {
     const std::vector<ListedBlock> blocks = ParseListing(ReadWholeFile((kCorpus / (GetParam() + ".list")).string()));
     ASSERT_FALSE(blocks.empty());
 
-    // Expected lines; an empty optional stands for a comment line whose text
-    // isn't ASCII and Cyrillic only, checked for its label alone.
-    std::vector<std::optional<std::string>> expected{SplitLines(Report("")).front()};
+    std::vector<std::string> expected{SplitLines(Report("")).front()};
     for (const ListedBlock& block : blocks) {
         if (block.type == 0) {
             const float seconds = Seconds(block.totalSamples, block.sampleRate);
@@ -151,10 +143,7 @@ TEST_P(CorpusFile, ReportAgreesWithMetaflac) {
                 expected.emplace_back(line);
             const auto separator = expected.back();
             expected.pop_back();
-            for (const std::string& comment : block.comments) {
-                if (IsAsciiAndCyrillic(comment)) expected.emplace_back("CommentLine: " + Cp1251Line(comment));
-                else expected.emplace_back();
-            }
+            for (const std::string& comment : block.comments) expected.push_back("CommentLine: " + Cp1251Line(comment));
             expected.push_back(separator);
         }
     }
@@ -163,10 +152,7 @@ TEST_P(CorpusFile, ReportAgreesWithMetaflac) {
     EXPECT_EQ(result.status, 0);
     const std::vector<std::string> actual = SplitLines(result.output);
     ASSERT_EQ(actual.size(), expected.size()) << result.output;
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        if (expected[i]) EXPECT_EQ(actual[i], *expected[i]) << "line " << i + 1;
-        else EXPECT_EQ(actual[i].rfind("CommentLine: ", 0), 0u) << "line " << i + 1;
-    }
+    for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFile, testing::ValuesIn(CorpusNames()),
@@ -176,6 +162,17 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusFile, testing::ValuesIn(CorpusNames()),
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+
+// Tags as real releases write them, against the comment lines that another
+// reader of tags (mutagen, through Python's cp1251 codec) recorded for them.
+TEST(CorpusTypography, CommentLinesAsAnotherReaderSeesThem) {
+    const RunResult result = RunOn(ReadWholeFile((kCorpus / "typography.flac").string()));
+    EXPECT_EQ(result.status, 0);
+    std::string commentLines;
+    for (const std::string& line : SplitLines(result.output))
+        if (line.rfind("CommentLine: ", 0) == 0) commentLines += line + '\n';
+    EXPECT_EQ(commentLines, ReadWholeFile((kCorpus / "typography.lines").string()));
+}
 
 TEST(CorpusContents, CoversTheIntendedCases) {
     // Guards against a corpus that lost files: these cases are asserted above.
@@ -218,21 +215,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "Sample rate: 44100\nChannels: 2\nPlaytime: 0.300000 sec = 00:00\nBitrate: 196426 bps\n" +
                       kSeparator + "VORBIS_COMMENT found.\nBlockLength = 124 bytes\n" + kVendor +
                       "CommentsCount: 4\n"
-                      "CommentLine: TITLE=Caf\xE9 d\xE9j\xE0 vu\n"
-                      "CommentLine: ARTIST=M\xF6tley \xDC" "ber\n"
+                      "CommentLine: TITLE=Caf? d?j? vu\n"
+                      "CommentLine: ARTIST=M?tley ?ber\n"
                       "CommentLine: COPYRIGHT=\xA9 2026\n"
                       "CommentLine: UNIT=5 \xB5s\n" +
                       kSeparator},
-        // 11025 samples at 22050 Hz in 3428 bytes; each line stops before the
-        // first character that Windows-1251 can't take.
+        // 11025 samples at 22050 Hz in 3428 bytes; the dash and the numero
+        // sign are Windows-1251's, the rest shows as one '?' a character.
         ExactCase{"unconvertible",
                   "Sample rate: 22050\nChannels: 1\nPlaytime: 0.500000 sec = 00:00\nBitrate: 54848 bps\n" +
                       kSeparator + "VORBIS_COMMENT found.\nBlockLength = 144 bytes\n" + kVendor +
                       "CommentsCount: 5\n"
-                      "CommentLine: TITLE=\xCF\xE5\xF1\xED\xFF \n"
-                      "CommentLine: TRACK=\n"
-                      "CommentLine: ARTIST=\n"
-                      "CommentLine: MOOD=ok \n"
+                      "CommentLine: TITLE=\xCF\xE5\xF1\xED\xFF \x97 live\n"
+                      "CommentLine: TRACK=\xB9 5\n"
+                      "CommentLine: ARTIST=??\n"
+                      "CommentLine: MOOD=ok ? fine\n"
                       "CommentLine: ALBUM=\xC0\xEB\xFC\xE1\xEE\xEC\n" +
                       kSeparator}),
     [](const testing::TestParamInfo<ExactCase>& info) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "reader/file_access.h"
+#include "platform/file_access.h"
 
 namespace {
 
@@ -43,6 +43,20 @@ TEST(PathToOpen, PathsAlreadyInDeviceFormsOpenAsTheyAre) {
                                     L"\\\\.\\C:\\" + folder + kFile}) {
         EXPECT_EQ(PathToOpen(path.c_str()), path);
     }
+}
+
+TEST(PathToOpen, DeviceFormsWrittenWithSlashesAreNotPrefixedAgain) {
+    // Windows reads //?/ and //./ as the device forms; the full path comes
+    // back as \\?\... or \\.\..., not as a network share.
+    const std::wstring folder = Padding(0, 400);
+    const struct {
+        std::wstring path;
+        std::wstring opened;
+    } cases[] = {
+        {L"//?/C:/" + folder + L"/песня.flac", L"\\\\?\\C:\\" + folder + kFile},
+        {L"//./C:/" + folder + L"/песня.flac", L"\\\\.\\C:\\" + folder + kFile},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PathToOpen(c.path.c_str()), c.opened);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "code_page.h"
-#include "text/cp1251_table.h"
 #include "text/utf8_to_cp1251.h"
 
 namespace {
@@ -20,9 +20,9 @@ struct Conversion {
     std::string written;  // every byte the converter wrote, terminator included
 };
 
-// Converts `text` from a zero-padded area of `areaSize` bytes (the converter
-// may read up to index 256). The output area is filled with two different
-// patterns in two runs: the bytes that come out the same were written.
+// Converts `text` from a zero-padded area of `areaSize` bytes. The output area
+// is filled with two different patterns in two runs: the bytes that come out
+// the same were written.
 Conversion Convert(const std::string& text, std::size_t areaSize = 2048) {
     std::vector<uint8_t> source(areaSize, 0);
     std::memcpy(source.data(), text.data(), text.size());
@@ -62,134 +62,161 @@ TEST_P(ConverterCases, ConvertsOrStopsAtTheRightByte) {
     EXPECT_EQ(conversion.written, c.result == 1 ? c.expected + '\0' : c.expected);
 }
 
+const std::string kA255(255, 'A');
+
 INSTANTIATE_TEST_SUITE_P(
     Text, ConverterCases,
     testing::Values(
         Case{"Privet", "Привет", "\xCF\xF0\xE8\xE2\xE5\xF2", 1},
         Case{"YolkaWithCapitalYo", "Ёлка", "\xA8\xEB\xEA\xE0", 1},
         Case{"SmallYoAndUkrainian", "ёЄІЇҐ", "\xB8\xAA\xB2\xAF\xA5", 1},
-        Case{"DjeAndGjePassArithmetic", "ЂЃ", "\x80\x81", 1},
-        Case{"LatinOnePassesThrough", "é ü © µ", "\xE9 \xFC \xA9 \xB5", 1},
+        Case{"DjeAndGje", "ЂЃ", "\x80\x81", 1},
         Case{"TitleTag", "TITLE=Песня", "TITLE=\xCF\xE5\xF1\xED\xFF", 1},
-        Case{"RightQuoteFailsAtFirstByte", "A\xE2\x80\x99", "A", 0},
-        Case{"NumeroSignFailsAtFirstByte", "\xE2\x84\x96", "", 0},
-        Case{"FourByteEmojiFails", "ok\xF0\x9F\x8E\xB5", "ok", 0},
-        Case{"LeadA0ToBFFails", "\xA0\x80", "", 0},
-        Case{"Lead82MapsToU0080", "\x82\x80", "\x80", 1},
-        Case{"Lead81MapsToAsciiAndFails", "\x81\x41", "", 0},
-        Case{"OverlongC0Fails", "\xC0\x80", "", 0},
-        Case{"OverlongC1Fails", "\xC1\xBF", "", 0},
-        Case{"UnmappedTwoByteFails", "x\xC5\x81y", "x", 0},  // Ł
-        Case{"ContinuationTakenUnchecked", "\xD0\x41Z", "\xA8Z", 1},
-        Case{"LeadPairedWithTerminator", "AB\xC2", "AB\x80", 1},
-        Case{"LeadD0PairedWithTerminatorFails", "A\xD0", "A", 0},
+        Case{"Apostrophe", "Don’t", "Don\x92t", 1},
+        Case{"NumeroSign", "№ 5", "\xB9 5", 1},
+        Case{"EmDash", "Кино — Группа", "\xCA\xE8\xED\xEE \x97 \xC3\xF0\xF3\xEF\xEF\xE0", 1},
+        Case{"Ellipsis", "Live…", "Live\x85", 1},
+        Case{"LowAndHighQuotes", "„Вальс“", "\x84\xC2\xE0\xEB\xFC\xF1\x93", 1},
+        Case{"EuroAndTradeMark", "€ ™", "\x88 \x99", 1},
+        Case{"AccentedLatinLacking", "Björk / Straße", "Bj?rk / Stra?e", 1},
+        Case{"GuillemetsAndSigns", "«Ёж» © °", "\xAB\xA8\xE6\xBB \xA9 \xB0", 1},
+        Case{"Cjk", "日本", "??", 1},
+        Case{"EmojiIsOneCharacter", "😀x", "?x", 1},
+        Case{"C1Control", "\xC2\x85", "?", 1},
+        Case{"ReplacementCharacterItself", "\xEF\xBF\xBD", "?", 1},
+        Case{"LeadWithoutContinuation", "\xD0\x41", "", 0},
+        Case{"LoneContinuation", "\x82\x80", "", 0},
+        Case{"OverlongTwoByte", "\xC0\x80", "", 0},
+        Case{"Surrogate", "\xED\xA0\x80", "", 0},
+        Case{"LeadBeyondUnicode", "\xF5\x80\x80\x80", "", 0},
+        Case{"ZeroInsideASequence", std::string("A\xC2\0B", 4), "A", 0},
+        Case{"TextEndsInsideASequence", "A\xE2\x80", "A", 0},
+        Case{"StopsAtTheBrokenByte", "Ёж\xE2\x80" "A", "\xA8\xE6", 0},
         Case{"Empty", "", "", 1},
-        Case{"ZeroAfterLeadIsConsumed", std::string("A\xC2\0B", 4), "A\x80" "B", 1},
         Case{"ZeroEndsText", std::string("A\0B", 3), "A", 1},
         Case{"StopsAfter256Bytes", std::string(300, 'A'), std::string(256, 'A'), 1},
-        Case{"TwoByteSequenceAtByte256", std::string(255, 'A') + "Ж" + "tail", std::string(255, 'A') + "\xC6", 1},
-        Case{"TwoByteSequencesUpTo256", std::string(200, 'A') + "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ",
+        Case{"ThreeByteCharacterAtByte255", kA255 + "’B", kA255 + "\x92", 1},
+        Case{"FourByteCharacterAtByte254", std::string(254, 'A') + "😀", std::string(254, 'A') + "?", 1},
+        Case{"TwoByteCharacterAtByte255", kA255 + "Ж" + "tail", kA255 + "\xC6", 1},
+        Case{"LettersUpTo256", std::string(200, 'A') + "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ",
              std::string(200, 'A') + std::string(28, '\xC6'), 1}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(ConverterBounds, ReadsNoFurtherThanIndex256) {
-    // A 257-byte area: a sequence led at index 255 ends at its last byte, and a
-    // read past it would leave the area (caught under the address sanitizer).
-    const Conversion ascii = Convert(std::string(257, 'b'), 257);
+TEST(ConverterBounds, ReadsNoFurtherThanItsReach) {
+    // An area of just the converter's reach: a character that begins at index
+    // 255 ends at its last byte, and a read past it would leave the area
+    // (caught under the address sanitizer).
+    ASSERT_EQ(kConverterReach, 259u);
+    const Conversion ascii = Convert(std::string(kConverterReach, 'b'), kConverterReach);
     EXPECT_EQ(ascii.written, std::string(256, 'b') + '\0');
-    const Conversion pair = Convert(std::string(255, 'b') + "я", 257);
-    EXPECT_EQ(pair.written, std::string(255, 'b') + "\xFF" + '\0');
-    EXPECT_EQ(pair.result, 1);
+    const Conversion emoji = Convert(std::string(255, 'b') + "😀", kConverterReach);
+    EXPECT_EQ(emoji.written, std::string(255, 'b') + "?" + '\0');
+    EXPECT_EQ(emoji.result, 1);
+    const Conversion broken = Convert(std::string(255, 'b') + "\xF0\x9F\x98", kConverterReach);
+    EXPECT_EQ(broken.written, std::string(255, 'b'));
+    EXPECT_EQ(broken.result, 0);
 }
 
-// The rules applied one byte at a time, as plainly as they can be written,
-// to check the converter's shortcuts for runs of ASCII and of Cyrillic letters.
-Conversion ConvertByTheRules(const std::string& text) {
-    std::vector<uint8_t> source(2048, 0);
-    std::memcpy(source.data(), text.data(), text.size());
-    std::string written;
-    std::size_t i = 0;
-    for (;;) {
-        const uint8_t lead = source[i];
-        if (lead == 0) return Conversion{1, written + '\0'};
-        uint32_t byte = lead;
-        if (lead < 0x80) {
-            i += 1;
-        } else {
-            if (lead & 0x20) return Conversion{0, written};
-            const uint32_t codePoint = ((lead & 0x1Fu) << 6) + (source[i + 1] & 0x3Fu);
-            if (codePoint >= 0x410 && codePoint <= 0x44F) {
-                byte = codePoint - 0x350;
-            } else if (codePoint >= 0x80 && codePoint <= 0xFF) {
-                byte = codePoint;
-            } else if (codePoint == 0x402 || codePoint == 0x403) {
-                byte = codePoint - 0x382;
-            } else {
-                byte = 0;
-                for (const Cp1251Row& row : Cp1251Table) {
-                    if (row.codePoint == codePoint) {
-                        byte = row.byte;
-                        break;
-                    }
-                }
-                if (byte == 0) return Conversion{0, written};
-            }
-            i += 2;
-        }
-        written += static_cast<char>(byte);
-        if (i >= 256) return Conversion{1, written + '\0'};
+// UTF-8 for a code point, written out here from the encoding's bit layout.
+std::string EncodeUtf8(uint32_t codePoint) {
+    std::string bytes;
+    if (codePoint < 0x80) {
+        bytes += static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        bytes += static_cast<char>(0xC0 | (codePoint >> 6));
+        bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (codePoint >> 12));
+        bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | (codePoint >> 18));
+        bytes += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return bytes;
+}
+
+// The byte the platform's converter gives, '?' where the code page has none.
+// The C1 controls are no Windows-1251 characters, though Windows pairs U+0098
+// with the unassigned byte 0x98.
+char ExpectedByte(uint32_t codePoint) {
+    if (codePoint >= 0x80 && codePoint <= 0x9F) return '?';
+    const int byte = Cp1251ByteOf(EncodeUtf8(codePoint));
+    return byte < 0 ? '?' : static_cast<char>(byte);
+}
+
+bool IsSurrogate(uint32_t codePoint) { return codePoint >= 0xD800 && codePoint <= 0xDFFF; }
+
+TEST(ConverterAgainstTheCodePage, EveryCodePointAloneAndInsideAscii) {
+    std::vector<uint32_t> codePoints;
+    for (uint32_t codePoint = 1; codePoint <= 0xFFFF; ++codePoint)
+        if (!IsSurrogate(codePoint)) codePoints.push_back(codePoint);
+    for (uint32_t codePoint = 0x10000; codePoint <= 0x10FFFF; codePoint += 0x3FF) codePoints.push_back(codePoint);
+    codePoints.push_back(0x10FFFF);
+    for (const uint32_t codePoint : codePoints) {
+        const std::string utf8 = EncodeUtf8(codePoint);
+        const char expected = ExpectedByte(codePoint);
+        const Conversion alone = Convert(utf8);
+        ASSERT_EQ(alone.result, 1) << std::hex << "U+" << codePoint;
+        ASSERT_EQ(alone.written, (std::string{expected, '\0'})) << std::hex << "U+" << codePoint;
+        const Conversion inside = Convert("ab" + utf8 + "cd");
+        ASSERT_EQ(inside.written, (std::string{'a', 'b', expected, 'c', 'd', '\0'})) << std::hex << "U+" << codePoint;
     }
 }
 
-TEST(ConverterShortcuts, AgreeWithTheRulesOnMixedText) {
-    // Pieces that start, break and end runs at every offset: ASCII, letters
-    // А..я at both ends of their range, other two-byte forms of the same code
-    // points, zeros, lone leads, unconvertible and three-byte sequences.
-    const std::vector<std::string> pieces = {
-        "a", "Z", " ", "~", "\x01", "\x7f", "\t", "ABCDEFGHIJ", std::string(1, '\0'),
-        "А", "я", "Я", "р", "п", "Ё", "ё", "Ђ", "é", "\x90\x90", "\xD0\x10", "\xD1\xC0",
-        "\xD0\x8F", "\xD1\x90", "\xC2", "\xD0", "\xC5\x81", "\xE2\x80\x94", "\xC0\x80", "\x81\x41"};
+// One unit of a random text: a character, or bytes that aren't well-formed
+// UTF-8 whatever follows them (no unit begins with a continuation byte).
+struct Unit {
+    std::string bytes;
+    bool broken;
+};
+
+TEST(ConverterAgainstTheCodePage, MixedTextStopsWhereItShould) {
+    // Units that start, break and end the runs of ASCII and of letters А..я
+    // at every offset, and the forms that end a line.
+    std::vector<Unit> units;
+    for (const char* character : {"a", "Z", " ", "~", "\x01", "\x7f", "\t", "А", "я", "Я", "р", "п", "Ё", "ё", "Ђ",
+                                  "é", "\xC2\xA0", "\xC2\x85", "Ł", "’", "—", "№", "…", "€", "„", "“", "«", "日", "😀",
+                                  "\xEF\xBF\xBD", "\xF4\x8F\xBF\xBF"})
+        units.push_back(Unit{character, false});
+    for (const char* broken : {"\xD0", "\xD1", "\xE2\x80", "\xF0\x9F\x98", "\x80", "\xBF", "\xC0\x80", "\xC1",
+                               "\xED\xA0\x80", "\xF5", "\xFF", "\xE0\x80"})
+        units.push_back(Unit{broken, true});
+    std::map<std::string, char> expectedByte;
+    for (const Unit& unit : units) {
+        if (unit.broken) continue;
+        // Decoded here by the platform, not by the converter's decoder.
+        const int byte = Cp1251ByteOf(unit.bytes);
+        const bool c1 = unit.bytes.size() == 2 && unit.bytes[0] == '\xC2' && static_cast<uint8_t>(unit.bytes[1]) < 0xA0;
+        expectedByte[unit.bytes] = byte < 0 || c1 ? '?' : static_cast<char>(byte);
+    }
+
     std::mt19937 random(1251);
     for (int round = 0; round < 20000; ++round) {
         std::string text;
+        std::string expected;
+        int result = -1;
         const std::size_t target = random() % 300;
-        while (text.size() < target) text += pieces[random() % pieces.size()];
-        const Conversion expected = ConvertByTheRules(text);
-        const Conversion actual = Convert(text);
-        ASSERT_EQ(actual.result, expected.result) << testing::PrintToString(text);
-        ASSERT_EQ(actual.written, expected.written) << testing::PrintToString(text);
-    }
-}
-
-TEST(ConverterSweep, EveryTwoByteSequenceMatchesTheCodePage) {
-    for (int lead = 0xC2; lead <= 0xDF; ++lead) {
-        for (int next = 0x80; next <= 0xBF; ++next) {
-            const std::string sequence{static_cast<char>(lead), static_cast<char>(next)};
-            const int codePoint = ((lead & 0x1F) << 6) | (next & 0x3F);
-            // U+0080..U+00FF become the byte of the same value, whatever the code page shows there.
-            const int expected = codePoint <= 0xFF ? codePoint : Cp1251ByteOf(sequence);
-            const Conversion conversion = Convert(sequence);
-            if (expected < 0) {
-                EXPECT_EQ(conversion.result, 0) << std::hex << "U+" << codePoint;
-                EXPECT_EQ(conversion.written, "") << std::hex << "U+" << codePoint;
-            } else {
-                EXPECT_EQ(conversion.result, 1) << std::hex << "U+" << codePoint;
-                EXPECT_EQ(conversion.written, std::string(1, static_cast<char>(expected)) + '\0')
-                    << std::hex << "U+" << codePoint;
+        while (text.size() < target) {
+            // Runs of one unit, so that the fast paths get long stretches too.
+            const Unit& unit = random() % 8 == 0 ? units[random() % units.size()]
+                                                 : units[random() % 16];
+            const std::size_t repeat = 1 + random() % 12;
+            for (std::size_t r = 0; r < repeat; ++r) {
+                if (result < 0 && text.size() >= 256) result = 1;
+                if (result < 0 && unit.broken) result = 0;
+                if (result < 0) expected += expectedByte[unit.bytes];
+                text += unit.bytes;
             }
         }
+        if (result < 0) result = 1;
+        if (result == 1) expected += '\0';
+        const Conversion actual = Convert(text);
+        ASSERT_EQ(actual.result, result) << testing::PrintToString(text);
+        ASSERT_EQ(actual.written, expected) << testing::PrintToString(text);
     }
-}
-
-TEST(Cp1251TableRows, AscendingBytesThatDecodeToTheirCodePoints) {
-    int previous = 0x81;
-    for (const Cp1251Row& row : Cp1251Table) {
-        EXPECT_GT(row.byte, previous);
-        EXPECT_NE(row.byte, 0x98);  // unassigned in Windows-1251
-        previous = row.byte;
-        EXPECT_EQ(int64_t{row.codePoint}, CodePointOfCp1251Byte(row.byte)) << std::hex << "byte 0x" << int{row.byte};
-    }
-    EXPECT_EQ(previous, 0xBF);
 }
 
 }  // namespace

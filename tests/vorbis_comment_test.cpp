@@ -77,10 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
                     VorbisLines(22, "enc", 2, {"", "B=c"})},
         CommentCase{"VendorPrintedRawCommentsConverted", Unflagged(Body("кодер", {"ARTIST=кодер"})),
                     VorbisLines(39, "кодер", 1, {"ARTIST=\xEA\xEE\xE4\xE5\xF0"})},
-        CommentCase{"LatinOneAccentsPassAsSameByte", Unflagged(Body("e", {"T=café ©"})),
-                    VorbisLines(23, "e", 1, {"T=caf\xE9 \xA9"})},
-        CommentCase{"FailedConversionShowsBytesBeforeIt", Unflagged(Body("e", {"T=Song — Live", "N=№5"})),
-                    VorbisLines(38, "e", 2, {"T=Song ", "N="})},
+        // One '?' for each character that Windows-1251 lacks.
+        CommentCase{"AccentsTheCodePageLacksShowAsQuestionMarks", Unflagged(Body("e", {"T=café © 日本"})),
+                    VorbisLines(30, "e", 1, {"T=caf? \xA9 ??"})},
+        CommentCase{"TypographyTheCodePageHas", Unflagged(Body("e", {"T=Song — Live", "N=№5"})),
+                    VorbisLines(38, "e", 2, {"T=Song \x97 Live", "N=\xB9" "5"})},
+        // Bytes that aren't UTF-8 end the line.
+        CommentCase{"FailedConversionShowsBytesBeforeIt", Unflagged(Body("e", {"T=Song \xE2\x80 Live", "N=\xC0\x80"})),
+                    VorbisLines(35, "e", 2, {"T=Song ", "N="})},
+        // A character that begins within the first 256 bytes is taken whole;
+        // what an earlier, longer comment left behind never completes one.
+        CommentCase{"StaleBytesOfALongerCommentNeverShow",
+                    Unflagged(Body("e", {std::string(255, 'a') + "😀", std::string(255, 'b') + "\xF0"})),
+                    VorbisLines(532, "e", 2, {std::string(255, 'a') + "?", std::string(255, 'b')})},
         CommentCase{"CommentPast256Bytes", Unflagged(Body("e", {k300})),
                     VorbisLines(313, "e", 1, {std::string(255, 'a') + "\xC6"})},
         CommentCase{"FramingByteInsideDeclaredLength", Unflagged(kFraming), VorbisLines(17, "v", 1, {"A=1"})},
@@ -137,12 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
         Shown("BellBackspaceDeleteTabKept", "v\tw\x7f", {"A=\x07x\x08y\x7fz\tt"}, "v\tw?", {"A=?x?y?z\tt"}),
         Shown("EveryControlByte", AllControlBytes(), {"C=" + AllControlBytes()}, kAllControlsShown,
               {"C=" + kAllControlsShown}),
-        Shown("ControlAfterFailedConversionNotShown", "e", {"T=ok\xE2\x80\x94\x1b[2J\r\n"}, "e", {"T=ok"}),
+        Shown("ControlAfterFailedConversionNotShown", "e", {"T=ok\xE2\x80\x1b[2J\r\n"}, "e", {"T=ok"}),
         Shown("ControlPast256BytesNotShown", "e", {std::string(256, 'a') + "\x1b[2J\n"}, "e",
               {std::string(256, 'a')}),
-        // Windows-1251 letters in 0x80..0x9F (Ђ Ѓ Љ) and U+0085 are no controls there.
+        // Windows-1251 letters in 0x80..0x9F (Ђ Ѓ Љ) are no controls there;
+        // the C1 control U+0085 is no Windows-1251 character.
         Shown("CyrillicAndHighBytesUnchanged", "e", {"T=Ёлка ЂЃЉ\xC2\x85"}, "e",
-              {"T=\xA8\xEB\xEA\xE0 \x80\x81\x8A\x85"})),
+              {"T=\xA8\xEB\xEA\xE0 \x80\x81\x8A?"})),
     [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
 
 TEST(VorbisCommentWalk, TwoBlocksAndCommentsBeforeStreamInfo) {

@@ -1,17 +1,54 @@
 #include "cp1251_table.h"
 
-const Cp1251Row Cp1251Table[kCp1251TableRows] = {
-    {0x82, 0x201A}, {0x83, 0x0453}, {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020},
-    {0x87, 0x2021}, {0x88, 0x20AC}, {0x89, 0x2030}, {0x8A, 0x0409}, {0x8B, 0x2039},
-    {0x8C, 0x040A}, {0x8D, 0x040C}, {0x8E, 0x040B}, {0x8F, 0x040F}, {0x90, 0x0452},
-    {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, {0x94, 0x201D}, {0x95, 0x2022},
-    {0x96, 0x2013}, {0x97, 0x2014}, {0x99, 0x2122}, {0x9A, 0x0459}, {0x9B, 0x203A},
-    {0x9C, 0x045A}, {0x9D, 0x045C}, {0x9E, 0x045B}, {0x9F, 0x045F}, {0xA0, 0x00A0},
-    {0xA1, 0x040E}, {0xA2, 0x045E}, {0xA3, 0x0408}, {0xA4, 0x00A4}, {0xA5, 0x0490},
-    {0xA6, 0x00A6}, {0xA7, 0x00A7}, {0xA8, 0x0401}, {0xA9, 0x00A9}, {0xAA, 0x0404},
-    {0xAB, 0x00AB}, {0xAC, 0x00AC}, {0xAD, 0x00AD}, {0xAE, 0x00AE}, {0xAF, 0x0407},
-    {0xB0, 0x00B0}, {0xB1, 0x00B1}, {0xB2, 0x0406}, {0xB3, 0x0456}, {0xB4, 0x0491},
-    {0xB5, 0x00B5}, {0xB6, 0x00B6}, {0xB7, 0x00B7}, {0xB8, 0x0451}, {0xB9, 0x2116},
-    {0xBA, 0x0454}, {0xBB, 0x00BB}, {0xBC, 0x0458}, {0xBD, 0x0405}, {0xBE, 0x0455},
-    {0xBF, 0x0457},
+#include "utf8_decode.h"
+
+namespace {
+
+// Every character that Windows-1251 has above ASCII lies on one of these
+// 256-code-point pages: Latin-1 signs, Cyrillic, and two of punctuation.
+constexpr uint32_t kPages[] = {0x00, 0x04, 0x20, 0x21};
+constexpr std::size_t kPageCount = sizeof kPages / sizeof kPages[0];
+constexpr uint8_t kNoPage = 0xFF;
+constexpr uint32_t kPagesSpanned = 0x22;
+
+struct Lookups {
+    uint32_t codePointOfUpperByte[128];  // 0 where unassigned
+    uint8_t pageSlot[kPagesSpanned];     // kNoPage where the code page has nothing
+    uint8_t byteOnPage[kPageCount][256];  // 0 where the code page has nothing
 };
+
+// Built once, by the compiler, from the table and the two arithmetic ranges,
+// so that each direction is one look-up.
+constexpr Lookups MakeLookups() {
+    Lookups lookups{};
+    for (uint32_t byte = 0xC0; byte <= 0xFF; ++byte) lookups.codePointOfUpperByte[byte - 0x80] = 0x410 + (byte - 0xC0);
+    lookups.codePointOfUpperByte[0] = 0x402;
+    lookups.codePointOfUpperByte[1] = 0x403;
+    for (const Cp1251Row& row : Cp1251Table) lookups.codePointOfUpperByte[row.byte - 0x80] = row.codePoint;
+
+    for (uint8_t& slot : lookups.pageSlot) slot = kNoPage;
+    for (std::size_t slot = 0; slot < kPageCount; ++slot) lookups.pageSlot[kPages[slot]] = static_cast<uint8_t>(slot);
+    for (uint32_t byte = 0x80; byte <= 0xFF; ++byte) {
+        const uint32_t codePoint = lookups.codePointOfUpperByte[byte - 0x80];
+        if (codePoint == 0) continue;
+        lookups.byteOnPage[lookups.pageSlot[codePoint >> 8]][codePoint & 0xFF] = static_cast<uint8_t>(byte);
+    }
+    return lookups;
+}
+
+constexpr Lookups kLookups = MakeLookups();
+
+}  // namespace
+
+uint32_t Cp1251CodePoint(uint8_t byte) {
+    if (byte < 0x80) return byte;
+    const uint32_t codePoint = kLookups.codePointOfUpperByte[byte - 0x80];
+    return codePoint != 0 ? codePoint : kReplacementCharacter;
+}
+
+uint8_t Cp1251ByteFor(uint32_t codePoint) {
+    if (codePoint < 0x80) return static_cast<uint8_t>(codePoint);
+    const uint32_t page = codePoint >> 8;
+    if (page >= kPagesSpanned || kLookups.pageSlot[page] == kNoPage) return 0;
+    return kLookups.byteOnPage[kLookups.pageSlot[page]][codePoint & 0xFF];
+}

@@ -3,31 +3,13 @@
 #include <cstring>
 
 #include "cp1251_table.h"
+#include "utf8_decode.h"
 
 namespace {
 
-// Finds the Windows-1251 byte for a code point from a two-byte sequence.
-bool MapCodePoint(uint32_t codePoint, uint8_t& byte) {
-    if (codePoint >= 0x410 && codePoint <= 0x44F) {  // А..я
-        byte = static_cast<uint8_t>(codePoint - 0x350);
-        return true;
-    }
-    if (codePoint >= 0x80 && codePoint <= 0xFF) {  // passes through as the same byte value
-        byte = static_cast<uint8_t>(codePoint);
-        return true;
-    }
-    if (codePoint == 0x402 || codePoint == 0x403) {  // Ђ, Ѓ
-        byte = static_cast<uint8_t>(codePoint - 0x382);
-        return true;
-    }
-    for (const Cp1251Row& row : Cp1251Table) {
-        if (row.codePoint == codePoint) {
-            byte = row.byte;
-            return true;
-        }
-    }
-    return false;
-}
+// What a character that Windows-1251 lacks shows as, as Windows itself
+// shows it without best-fit letters.
+constexpr uint8_t kUnmappable = '?';
 
 using Word = uint64_t;
 constexpr Word kEveryByte = 0x0101010101010101;
@@ -39,7 +21,7 @@ bool IsPlainAsciiWord(Word word) { return ((word | (word - kEveryByte)) & kTopBi
 
 // The byte for a letter А..я in the form UTF-8 gives it (D0 90..D0 BF,
 // D1 80..D1 8F), or 0 for any other pair. Such letters make up most of
-// Russian text, and rule by rule each would cost several tests.
+// Russian text, and the general path would cost each a decode and a look-up.
 uint8_t CyrillicLetterByte(uint8_t lead, uint8_t next) {
     const uint32_t pair = (uint32_t{lead} << 8) | next;
     if (pair - 0xD090u < 0x30) return static_cast<uint8_t>(pair - 0xD090u + 0xC0);
@@ -69,13 +51,22 @@ int Utf8ToCp1251(uint8_t* output, const uint8_t* source) {
                 out += sizeof word;
             }
         } else {
-            // Three- and four-byte leads (and 0xA0..0xBF) have bit 0x20 set.
-            if (lead & 0x20) return 0;
-            // The next byte is taken as the continuation without a check.
-            const uint32_t codePoint = ((lead & 0x1Fu) << 6) + (source[in + 1] & 0x3Fu);
-            if (!MapCodePoint(codePoint, output[out])) return 0;
-            out += 1;
-            in += 2;
+            uint8_t byte = CyrillicLetterByte(lead, source[in + 1]);
+            if (byte != 0) {
+                in += 2;
+            } else {
+                // A zero ends the text, and is never a continuation byte: so
+                // a character read here ends within the converter's reach.
+                const Utf8Character character = DecodeUtf8(source + in, kMaxUtf8Length);
+                if (!character.wellFormed) return 0;
+                // The code page lacks most of Unicode, the C1 controls
+                // U+0080..U+009F among them (even U+0098, which some
+                // converters pass on as the unassigned byte 0x98).
+                byte = Cp1251ByteFor(character.codePoint);
+                if (byte == 0) byte = kUnmappable;
+                in += character.length;
+            }
+            output[out++] = byte;
             // Letters come in runs, as ASCII does.
             while (in < kConvertedSourceBytes) {
                 const uint8_t letter = CyrillicLetterByte(source[in], source[in + 1]);

@@ -3,13 +3,19 @@
 #include <cstddef>
 #include <cstdint>
 
-// The converter looks at this many source bytes, one more when a two-byte
-// sequence starts at the last of them.
+// The converter takes the characters that begin within this many source
+// bytes, each whole.
 constexpr std::size_t kConvertedSourceBytes = 256;
 
-// Converts zero-terminated UTF-8 text (ASCII and two-byte sequences only) into
-// Windows-1251. The source must be readable up to index 256 and zero-padded
+// How far into its source the converter may read: a character of four bytes
+// that begins at the last examined byte ends three bytes further on.
+constexpr std::size_t kConverterReach = kConvertedSourceBytes + 3;
+
+// Converts zero-terminated UTF-8 text into Windows-1251: ASCII as itself, a
+// character that the code page has as its byte, any other character as '?'.
+// The source must be readable up to kConverterReach bytes and zero-padded
 // after a shorter text; the output receives at most 257 bytes.
-// Returns 1 with the output zero-terminated, or 0 at a sequence that can't be
-// converted, with the bytes converted so far written and no terminating zero.
+// Returns 1 with the output zero-terminated, or 0 at bytes that aren't
+// well-formed UTF-8, with the bytes converted before them written and no
+// terminating zero.
 int Utf8ToCp1251(uint8_t* output, const uint8_t* source);

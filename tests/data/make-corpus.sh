@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Makes the conformance corpus: small FLAC files written by the reference
 # encoder and tagged with metaflac, from audio synthesized here, and beside each
-# NAME.flac the view of it that metaflac --list gives (NAME.list). The tests read
-# only the committed results, so this is run by hand, after `apt-get install flac`.
+# NAME.flac the view of it that metaflac --list gives (NAME.list); for some, the
+# comment lines as another reader of tags sees them (NAME.lines). The tests
+# read only the committed results, so this is run by hand, after
+# `apt-get install flac python3-mutagen`.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -52,6 +54,31 @@ tags latin1-accents.flac "TITLE=Café déjà vu" "ARTIST=Mötley Über" "COPYRIG
 encode unconvertible 22050 1 16 0.5 --padding=64
 tags unconvertible.flac "TITLE=Песня — live" "TRACK=№ 5" "ARTIST=東京" "MOOD=ok 🎵 fine" "ALBUM=Альбом"
 
+# Tags as real releases write them: typography that Windows-1251 has, and
+# letters that it lacks.
+encode typography 44100 2 16 0.3 --padding=64
+tags typography.flac "TITLE=Don’t Stop Me Now" "ALBUM=Симфония № 5 до минор" "TITLE=Кино — Группа крови" \
+    "ALBUM=Live… in Moscow" "ARTIST=“Аквариум”" "PRICE=€5" "ARTIST=Motörhead" "ARTIST=Beyoncé" \
+    "ARTIST=Straße" "COMMENT=½" "ARTIST=Dvořák" "TITLE=„Вальс“" "DATE=1999–2001" "LABEL=Мелодия™" \
+    "TITLE=«Ёж» © °" "ARTIST=Björk" "ARTIST=Sigur Rós" "TITLE=‘Single’ ‚low‘ † ‡ • ‰ ‹ ›" \
+    "ARTIST=東京事変" "MOOD=ok 😀 fine" "TITLE=Ђорђе Балашевић" "COPYRIGHT=℗ 2001 Мелодия"
+# The comment lines as mutagen reads the tags, in Python's cp1251 codec with
+# '?' for each character the code page lacks: the characters that begin
+# within the first 256 bytes, control characters shown as '?'.
+/usr/bin/python3 - typography.flac >typography.lines <<'PY'
+import sys
+from mutagen.flac import FLAC
+for key, value in FLAC(sys.argv[1]).tags:
+    kept, size = "", 0
+    for character in key + "=" + value:
+        if size >= 256:
+            break
+        kept += character
+        size += len(character.encode())
+    line = bytes(b if (b >= 0x20 or b == 9) and b != 0x7F else 0x3F for b in kept.encode("cp1251", "replace"))
+    sys.stdout.buffer.write(b"CommentLine: " + line + b"\n")
+PY
+
 long256=$(python3 -c 'print("COMMENT=" + "Привет, мир! " * 30)')
 long2048=$(python3 -c 'print("LYRICS=" + "Ёлка " * 500)')
 encode long-comments 16000 1 16 0.5 --padding=64
@@ -100,7 +127,8 @@ tags picture.flac "TITLE=С картинкой" "ARTIST=Художник"
 encode seektable-dense 44100 2 16 0.5 --padding=64 --seekpoint=10x
 tags seektable-dense.flac "TITLE=Seek" "ARTIST=Ёлкин"
 
-rm -f "$here"/*.flac "$here"/*.list
+rm -f "$here"/*.flac "$here"/*.list "$here"/*.lines
+cp *.lines "$here"
 for file in *.flac; do
     cp "$file" "$here/$file"
     metaflac --list "$file" >"$here/${file%.flac}.list"

@@ -1,5 +1,5 @@
 /* Stands in front of mingw-w64's <windows.h> in the SDK-macro check
-   (check-sdk-macros.sh) and adds what the Windows SDK's headers define in
+   (run-under-wine.sh) and adds what the Windows SDK's headers define in
    C++ and mingw-w64's leave out: min and max as function-like macros, unless
    the including code asked for NOMINMAX. Compiled with mingw only. */
 #include_next <windows.h>

@@ -1,4 +1,4 @@
-#include "file_access.h"
+#include "platform/file_access.h"
 
 #include <limits>
 
@@ -8,7 +8,7 @@
 
 #include <cwchar>
 
-#include "windows_api.h"
+#include "platform/windows_api.h"
 
 using FileOffset = __int64;
 static int SeekOffset(std::FILE* file, FileOffset offset, int origin) {
@@ -28,6 +28,8 @@ wchar_t ExtendedPath[kPrefixUnits + kFullPathUnits];
 bool StartsWith(const wchar_t* text, const wchar_t* prefix) {
     return std::wcsncmp(text, prefix, std::wcslen(prefix)) == 0;
 }
+
+bool IsDevicePath(const wchar_t* path) { return StartsWith(path, L"\\\\?\\") || StartsWith(path, L"\\\\.\\"); }
 
 // Writes prefix into the units just in front of rest; returns where it starts.
 const wchar_t* PutInFront(const wchar_t* prefix, wchar_t* rest) {
@@ -57,11 +59,13 @@ const wchar_t* PathToOpen(const wchar_t* path) {
     // system has long paths switched on; the extended-length form has no
     // such limit, but the system no longer resolves it, so it is made from
     // the full path.
-    if (std::wcslen(path) < MAX_PATH || StartsWith(path, L"\\\\?\\") || StartsWith(path, L"\\\\.\\"))
-        return path;
+    if (std::wcslen(path) < MAX_PATH || IsDevicePath(path)) return path;
     wchar_t* full = ExtendedPath + kPrefixUnits;
     const DWORD units = GetFullPathNameW(path, kFullPathUnits, full, nullptr);
     if (units == 0 || units >= kFullPathUnits) return path;
+    // //?/C:/... and //./C:/... come back as \\?\C:\... and \\.\C:\...:
+    // already device paths, which another prefix would spoil.
+    if (IsDevicePath(full)) return full;
     // \\server\share\... becomes \\?\UNC\server\share\...
     if (StartsWith(full, L"\\\\")) return PutInFront(L"\\\\?\\UNC\\", full + 2);
     return PutInFront(L"\\\\?\\", full);

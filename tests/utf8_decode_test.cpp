@@ -1,40 +1,32 @@
-// Turning report text back into Unicode for a console: Windows-1251 bytes
-// checked against the platform's own converter, and UTF-8 decoding with one
-// U+FFFD for each broken piece, as Unicode recommends and Python's
-// errors="replace" does.
+// Strict UTF-8 decoding, with one U+FFFD for each broken piece, as Unicode
+// recommends and Python's errors="replace" does.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "code_page.h"
-#include "text/unicode_decode.h"
+#include "text/utf8_decode.h"
 
 namespace {
 
-TEST(Cp1251CodePoints, EveryByteAsTheCodePageHasIt) {
-    for (int byte = 0; byte < 256; ++byte) {
-        const uint8_t value = static_cast<uint8_t>(byte);
-        if (value == 0x98) {
-            // Unassigned; some converters pass it on as U+0098, a C1 control.
-            EXPECT_EQ(Cp1251CodePoint(value), kReplacementCharacter);
-            continue;
-        }
-        EXPECT_EQ(int64_t{Cp1251CodePoint(value)}, CodePointOfCp1251Byte(value)) << std::hex << "byte 0x" << byte;
-    }
-}
+// Stands for a piece that isn't well-formed; no code point has this value.
+constexpr uint32_t kBroken = 0xFFFFFFFF;
 
 std::vector<uint32_t> DecodeAll(const std::string& text) {
     std::vector<uint32_t> codePoints;
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text.data());
     for (std::size_t i = 0; i < text.size();) {
-        uint32_t codePoint = 0;
-        const std::size_t taken = DecodeUtf8(bytes + i, text.size() - i, codePoint);
-        EXPECT_GE(taken, 1u);
-        EXPECT_LE(taken, text.size() - i);
-        i += taken;
-        codePoints.push_back(codePoint);
+        const Utf8Character character = DecodeUtf8(bytes + i, text.size() - i);
+        EXPECT_GE(character.length, 1u);
+        EXPECT_LE(character.length, text.size() - i);
+        // A reader shows a broken piece as U+FFFD; the converter must tell it
+        // from a U+FFFD that the text holds.
+        if (!character.wellFormed) {
+            EXPECT_EQ(character.codePoint, kReplacementCharacter);
+        }
+        i += character.length;
+        codePoints.push_back(character.wellFormed ? character.codePoint : kBroken);
     }
     return codePoints;
 }
@@ -53,7 +45,7 @@ TEST_P(Utf8Decoding, GivesCodePointsOrOneReplacementEachBrokenPiece) {
     EXPECT_EQ(DecodeAll(GetParam().text), GetParam().codePoints);
 }
 
-constexpr uint32_t kBad = kReplacementCharacter;
+constexpr uint32_t kBad = kBroken;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8Decoding,
@@ -64,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"SmallestThreeByte", "\xE0\xA0\x80", {0x800}},
                     Utf8Case{"LargestCodePoint", "\xF4\x8F\xBF\xBF", {0x10FFFF}},
                     Utf8Case{"C1ControlDecodesAsItself", "\xC2\x9B", {0x9B}},
+                    Utf8Case{"ReplacementCharacterItself", "\xEF\xBF\xBD", {0xFFFD}},
                     Utf8Case{"LoneContinuation", "\x80", {kBad}},
                     Utf8Case{"OverlongTwoByte", "\xC0\x80", {kBad, kBad}},
                     Utf8Case{"OverlongThreeByte", "\xE0\x80\x80", {kBad, kBad, kBad}},
@@ -72,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"LeadThatNoSequenceHas", "\xF5\xFF\xFE", {kBad, kBad, kBad}},
                     Utf8Case{"BrokenOffBeforeAscii", "\xE6\x97" "A", {kBad, 0x41}},
                     Utf8Case{"BrokenOffAtTheEnd", "\xD0\xBA\xF0\x9F\x98", {0x43A, kBad}},
-                    Utf8Case{"LeadAtTheEnd", "\xC2", {kBad}}),
+                    Utf8Case{"LeadAtTheEnd", "\xC2", {kBad}},
+                    Utf8Case{"ZeroInsideASequence", std::string("\xE2\x80\0A", 4), {kBad, 0, 0x41}}),
     [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

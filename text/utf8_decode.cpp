@@ -1,34 +1,20 @@
-#include "unicode_decode.h"
-
-#include "cp1251_table.h"
-
-uint32_t Cp1251CodePoint(uint8_t byte) {
-    if (byte < 0x80) return byte;
-    if (byte >= 0xC0) return 0x410u + (byte - 0xC0u);  // А..я
-    if (byte == 0x80 || byte == 0x81) return 0x402u + (byte - 0x80u);  // Ђ, Ѓ
-    for (const Cp1251Row& row : Cp1251Table) {
-        if (row.byte == byte) return row.codePoint;
-    }
-    return kReplacementCharacter;
-}
+#include "utf8_decode.h"
 
 namespace {
 
 bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
+constexpr Utf8Character IllFormed(uint32_t length) { return Utf8Character{kReplacementCharacter, length, false}; }
+
 }  // namespace
 
-std::size_t DecodeUtf8(const uint8_t* text, std::size_t length, uint32_t& codePoint) {
+Utf8Character DecodeUtf8(const uint8_t* text, std::size_t length) {
     const uint8_t lead = text[0];
-    codePoint = kReplacementCharacter;
-    if (lead < 0x80) {
-        codePoint = lead;
-        return 1;
-    }
+    if (lead < 0x80) return Utf8Character{lead, 1, true};
     // How many continuation bytes follow the lead, and the range the second
     // byte must lie in: that rules out overlong forms, surrogates and code
     // points above U+10FFFF at the earliest byte.
-    std::size_t continuations = 0;
+    uint32_t continuations = 0;
     uint8_t low = 0x80;
     uint8_t high = 0xBF;
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -42,15 +28,14 @@ std::size_t DecodeUtf8(const uint8_t* text, std::size_t length, uint32_t& codePo
         if (lead == 0xF0) low = 0x90;
         if (lead == 0xF4) high = 0x8F;
     } else {
-        return 1;
+        return IllFormed(1);
     }
     uint32_t value = lead & (0x3Fu >> continuations);
-    for (std::size_t i = 1; i <= continuations; ++i) {
-        if (i >= length) return i;
+    for (uint32_t i = 1; i <= continuations; ++i) {
+        if (i >= length) return IllFormed(i);
         const uint8_t next = text[i];
-        if (i == 1 ? (next < low || next > high) : !IsContinuation(next)) return i;
+        if (i == 1 ? (next < low || next > high) : !IsContinuation(next)) return IllFormed(i);
         value = (value << 6) | (next & 0x3Fu);
     }
-    codePoint = value;
-    return continuations + 1;
+    return Utf8Character{value, continuations + 1, true};
 }

@@ -1,4 +1,4 @@
-#include "report_output.h"
+#include "platform/report_output.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -19,9 +19,10 @@ bool FinishStream() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 }  // namespace
 
 #if defined(_WIN32)
-#include "file_access.h"
-#include "text/unicode_decode.h"
-#include "windows_api.h"
+#include "platform/file_access.h"
+#include "platform/windows_api.h"
+#include "text/cp1251_table.h"
+#include "text/utf8_decode.h"
 
 namespace {
 
@@ -128,9 +129,9 @@ void WriteReport(TextKind kind, const char* text, std::size_t length) {
             break;
         case TextKind::StoredUtf8:
             for (std::size_t i = 0; i < length;) {
-                uint32_t codePoint = 0;
-                i += DecodeUtf8(bytes + i, length - i, codePoint);
-                PutCharacter(codePoint);
+                const Utf8Character character = DecodeUtf8(bytes + i, length - i);
+                PutCharacter(character.codePoint);
+                i += character.length;
             }
             break;
         case TextKind::Path:  // always the whole, zero-terminated path

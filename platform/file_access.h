@@ -27,7 +27,8 @@ const wchar_t* WidenPath(const char* path);
 // The name under which to open a path: a path of MAX_PATH (260) UTF-16 units
 // or more in its extended-length form, made from its full path (\\?\C:\...,
 // or \\?\UNC\server\share\... for a network path); anything shorter, or
-// already in the \\?\ or \\.\ form, as it is. Valid until the next call.
+// already in the \\?\ or \\.\ form (also when written //?/ or //./), as it
+// is. Valid until the next call.
 const wchar_t* PathToOpen(const wchar_t* path);
 #endif
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Strict UTF-8, as Unicode defines it: no overlong forms, no surrogates,
+// nothing above U+10FFFF.
+
+constexpr uint32_t kReplacementCharacter = 0xFFFD;
+
+// The most bytes a UTF-8 character takes.
+constexpr std::size_t kMaxUtf8Length = 4;
+
+struct Utf8Character {
+    uint32_t codePoint;  // U+FFFD where the bytes aren't well-formed
+    uint32_t length;     // at least 1: see DecodeUtf8
+    bool wellFormed;
+};
+
+// Decodes the character at the start of text (length > 0) and says how many
+// bytes it takes. Bytes that aren't well-formed UTF-8 come as one piece each:
+// a byte that starts no sequence, or the longest start of a sequence that
+// breaks off (at a byte that can't continue it, or at the end of the text),
+// which is the piece a reader shows as one U+FFFD.
+Utf8Character DecodeUtf8(const uint8_t* text, std::size_t length);
