@@ -2,9 +2,9 @@
    Vorbis comment block, reads it whole with one fread and writes each comment
    as "CommentLine: " and its Windows-1251 text, with one table look-up a
    character and control bytes shown as '?' in the same pass. Like flacreport
-   it converts at most the first 256 bytes (257 when a two-byte character
-   starts at the 256th), ASCII and two-byte UTF-8 only, U+0080..U+00FF as the
-   byte of the same value, and stops before a character it can't convert.
+   it takes the characters that begin within the first 256 bytes, each whole,
+   decodes strict UTF-8 (a zero, or bytes that aren't well-formed, end the
+   line), and writes a character that Windows-1251 lacks as '?'.
    The benchmark measures flacreport's comment lines against this. */
 #include <stdio.h>
 #include <string.h>
@@ -33,21 +33,29 @@ static const unsigned short cp1251_upper[128] = {
 };
 
 /* The byte for each ASCII byte (a control byte shows as '?', 0 ends the
-   text) and for each code point a two-byte sequence can give (0: none). */
+   text), for each code point below U+0800, and for each on the punctuation
+   pages U+2000..U+21FF; '?' where Windows-1251 has none. */
 static unsigned char ascii_byte[128];
 static unsigned char two_byte[0x800];
+static unsigned char punctuation[0x200];
 
 static void build_tables(void) {
     int c;
     for (c = 1; c < 128; c++) ascii_byte[c] = (c < 0x20 && c != '\t') || c == 0x7F ? '?' : c;
-    for (c = 0; c < 128; c++)
-        if (cp1251_upper[c] != 0 && cp1251_upper[c] < 0x800) two_byte[cp1251_upper[c]] = 0x80 + c;
-    for (c = 0x80; c <= 0xFF; c++) two_byte[c] = c;
+    memset(two_byte, '?', sizeof two_byte);
+    memset(punctuation, '?', sizeof punctuation);
+    for (c = 0; c < 128; c++) {
+        unsigned code_point = cp1251_upper[c];
+        if (code_point != 0 && code_point < 0x800) two_byte[code_point] = 0x80 + c;
+        if (code_point >= 0x2000 && code_point < 0x2200) punctuation[code_point - 0x2000] = 0x80 + c;
+    }
 }
 
 static unsigned long le32(const unsigned char* p) {
     return p[0] | (unsigned long)p[1] << 8 | (unsigned long)p[2] << 16 | (unsigned long)p[3] << 24;
 }
+
+static int continues(unsigned byte) { return (byte & 0xC0) == 0x80; }
 
 static void write_comment(const unsigned char* text, size_t n) {
     char* out = line + 13;
@@ -57,14 +65,30 @@ static void write_comment(const unsigned char* text, size_t n) {
         unsigned char byte;
         if (lead < 0x80) {
             byte = ascii_byte[lead];
+            if (byte == 0) break;
             i += 1;
-        } else {
-            unsigned next = i + 1 < n ? text[i + 1] : 0;
-            if (lead & 0x20) break;
-            byte = two_byte[((lead & 0x1F) << 6) | (next & 0x3F)];
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            if (i + 1 >= n || !continues(text[i + 1])) break;
+            byte = two_byte[(lead & 0x1F) << 6 | (text[i + 1] & 0x3F)];
             i += 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            unsigned code_point;
+            if (i + 2 >= n || !continues(text[i + 1]) || !continues(text[i + 2])) break;
+            code_point = (lead & 0x0F) << 12 | (text[i + 1] & 0x3F) << 6 | (text[i + 2] & 0x3F);
+            if (code_point < 0x800 || (code_point >= 0xD800 && code_point <= 0xDFFF)) break;
+            byte = code_point >= 0x2000 && code_point < 0x2200 ? punctuation[code_point - 0x2000] : '?';
+            i += 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            unsigned long code_point;
+            if (i + 3 >= n || !continues(text[i + 1]) || !continues(text[i + 2]) || !continues(text[i + 3])) break;
+            code_point = (unsigned long)(lead & 0x07) << 18 | (text[i + 1] & 0x3F) << 12 |
+                         (text[i + 2] & 0x3F) << 6 | (text[i + 3] & 0x3F);
+            if (code_point < 0x10000 || code_point > 0x10FFFF) break;
+            byte = '?';
+            i += 4;
+        } else {
+            break;
         }
-        if (byte == 0) break;
         *out++ = (char)byte;
     }
     *out++ = '\n';

@@ -4,9 +4,10 @@
 #   instructions executed (callgrind), wall time (hyperfine, median) and peak
 #   resident memory (/usr/bin/time -v),
 #   on samples/example.flac, a 5 GiB sparse file with the same metadata, a
-#   file with a 16 MiB PICTURE block, and a file of 20,000 comments, where the
-#   least program that writes the same comment lines (comment_writer.c)
-#   stands in for the baseline. flacreport as it was before its output layer
+#   file with a 16 MiB PICTURE block, and two files of 20,000 comments (one
+#   of ASCII and Cyrillic text, one full of typography), where the least
+#   program that writes the same comment lines (comment_writer.c) stands in
+#   for the baseline. flacreport as it was before its output layer
 #   (the revision in before_layer below) is measured on the sample and the
 #   comments, to show what the layer costs.
 # Prints a Markdown table and checks the targets; exits 1 when one is missed.
@@ -51,19 +52,29 @@ block = bytes([6]) + length.to_bytes(3, "big") + body
 open(sys.argv[2], "wb").write(data[:pos] + block + data[pos:])
 PY
 # The sample with its Vorbis comment block replaced by one of 20,000 comments
-# of 10 to 300 bytes, every other one ASCII and the rest Cyrillic.
-python3 - "$root/samples/example.flac" "$files/comments-20k.flac" <<'PY'
+# of 10 to 300 bytes: in comments-20k every other one ASCII and the rest
+# Cyrillic; in typography-20k every one Cyrillic and ASCII text with
+# typography that Windows-1251 has (three bytes each in UTF-8) and letters
+# that it lacks.
+for kind in comments typography; do
+python3 - "$root/samples/example.flac" "$files/$kind-20k.flac" "$kind" <<'PY'
 import random, sys
 data = open(sys.argv[1], "rb").read()
 rng = random.Random(20000)
 ascii_text = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789.,-"
 cyrillic_text = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+typography = "’—№…«»é"
 names = ["TITLE", "ARTIST", "ALBUM", "COMMENT", "LYRICS", "GENRE", "PERFORMER", "DESCRIPTION"]
 comments = []
 for n in range(20000):
     size = rng.randint(10, 300)
-    alphabet = ascii_text if n % 2 == 0 else cyrillic_text
+    if sys.argv[3] == "typography":
+        alphabet = (ascii_text if n % 2 == 0 else cyrillic_text) + typography * 2
+    else:
+        alphabet = ascii_text if n % 2 == 0 else cyrillic_text
     text = rng.choice(names) + "="
+    if sys.argv[3] == "typography":  # every line holds ’ (three bytes) and é (lacking)
+        text += "’é"
     while len(text.encode()) < size:
         text += rng.choice(alphabet)
     while len(text.encode()) > size:  # whole characters only
@@ -79,6 +90,7 @@ old = int.from_bytes(data[pos + 1:pos + 4], "big")
 header = bytes([data[pos] & 0x80 | 4]) + len(body).to_bytes(3, "big")
 open(sys.argv[2], "wb").write(data[:pos] + header + body + data[pos + 4 + old:])
 PY
+done
 
 # Every measured command runs with the same small environment, so that the
 # loader's start-up work is the same for all.
@@ -118,12 +130,13 @@ peak_kib() {
 declare -A count rss
 table="| File | Tool | Instructions | Median wall time (ms) | Peak RSS (KiB) |
 |---|---|---:|---:|---:|"
-for file in sample sparse-5gib picture-16mib comments-20k; do
+for file in sample sparse-5gib picture-16mib comments-20k typography-20k; do
     path=$files/$file.flac
     ln -sfn "$path" "$out/input.flac"
     others="baseline before-layer"
     case $file in
         comments-20k) others="writer before-layer" ;;
+        typography-20k) others=writer ;;
         sparse-5gib|picture-16mib) others=baseline ;;
     esac
     for tool in flacreport $others metaflac mediainfo exiftool; do
@@ -163,16 +176,20 @@ for file in sample comments-20k; do
     check "$file: instructions the output layer adds, relative" \
         "$(python3 -c "print(${count[flacreport/$file]} / ${count[before-layer/$file]} - 1)")" 0.02
 done
-check "comments-20k: flacreport / comment writer instructions" \
-    "$(python3 -c "print(${count[flacreport/comments-20k]} / ${count[writer/comments-20k]})")" 1
-check "comments-20k: flacreport / metaflac --list instructions" \
-    "$(python3 -c "print(${count[flacreport/comments-20k]} / ${count[metaflac/comments-20k]})")" 0.25
+for file in comments-20k typography-20k; do
+    check "$file: flacreport / comment writer instructions" \
+        "$(python3 -c "print(${count[flacreport/$file]} / ${count[writer/$file]})")" 1
+    check "$file: flacreport / metaflac --list instructions" \
+        "$(python3 -c "print(${count[flacreport/$file]} / ${count[metaflac/$file]})")" 0.25
+done
 
 # The comment lines, worked out here from the tags as metaflac lists them:
-# the characters that begin within the first 256 bytes, in Windows-1251.
-ln -sfn "$files/comments-20k.flac" "$out/input.flac"
-"$out/flacreport" | grep -a "^CommentLine: " >"$out/comment-lines.txt"
-metaflac --export-tags-to=- "$files/comments-20k.flac" | python3 -c '
+# the characters that begin within the first 256 bytes, in Windows-1251 with
+# '?' for what it lacks.
+for file in comments-20k typography-20k; do
+    ln -sfn "$files/$file.flac" "$out/input.flac"
+    "$out/flacreport" | grep -a "^CommentLine: " >"$out/$file-lines.txt"
+    metaflac --export-tags-to=- "$files/$file.flac" | python3 -c '
 import sys
 for line in sys.stdin.buffer.read().decode().split("\n")[:-1]:
     kept, size = "", 0
@@ -181,19 +198,20 @@ for line in sys.stdin.buffer.read().decode().split("\n")[:-1]:
             break
         kept += character
         size += len(character.encode())
-    sys.stdout.buffer.write(b"CommentLine: " + kept.encode("cp1251") + b"\n")
-' >"$out/comment-lines.expected"
-"$out/writer" "$files/comments-20k.flac" >"$out/writer-lines.txt"
-if cmp -s "$out/comment-lines.txt" "$out/comment-lines.expected"; then
-    echo "- comments-20k: all $(wc -l <"$out/comment-lines.txt") comment lines as worked out from metaflac's tags: met"
-else
-    echo "- comments-20k: comment lines differ from those worked out from metaflac's tags: MISSED"
-    missed=1
-fi
-if cmp -s "$out/writer-lines.txt" "$out/comment-lines.txt"; then
-    echo "- comments-20k: the comment writer writes the same lines: met"
-else
-    echo "- comments-20k: the comment writer's lines differ from flacreport's: MISSED"
-    missed=1
-fi
+    sys.stdout.buffer.write(b"CommentLine: " + kept.encode("cp1251", "replace") + b"\n")
+' >"$out/$file-lines.expected"
+    "$out/writer" "$files/$file.flac" >"$out/$file-writer-lines.txt"
+    if cmp -s "$out/$file-lines.txt" "$out/$file-lines.expected"; then
+        echo "- $file: all $(wc -l <"$out/$file-lines.txt") comment lines as worked out from metaflac's tags: met"
+    else
+        echo "- $file: comment lines differ from those worked out from metaflac's tags: MISSED"
+        missed=1
+    fi
+    if cmp -s "$out/$file-writer-lines.txt" "$out/$file-lines.txt"; then
+        echo "- $file: the comment writer writes the same lines: met"
+    else
+        echo "- $file: the comment writer's lines differ from flacreport's: MISSED"
+        missed=1
+    fi
+done
 exit $missed

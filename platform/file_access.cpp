@@ -119,5 +119,11 @@ bool SkipForward(std::FILE* file, uint64_t count) {
 }
 
 std::size_t ReadBytes(std::FILE* file, uint8_t* destination, std::size_t count) {
+#if defined(__GLIBC__)
+    // A comment report reads two small fields a comment; the program has one
+    // thread, and the stream is its own, so no read needs the stream's lock.
+    return fread_unlocked(destination, 1, count, file);
+#else
     return std::fread(destination, 1, count, file);
+#endif
 }

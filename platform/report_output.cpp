@@ -150,7 +150,14 @@ bool FinishReport() {
 
 #else
 
-void WriteReport(TextKind, const char* text, std::size_t length) { std::fwrite(text, 1, length, stdout); }
+void WriteReport(TextKind, const char* text, std::size_t length) {
+#if defined(__GLIBC__)
+    // One thread writes the report: no write needs the stream's lock.
+    fwrite_unlocked(text, 1, length, stdout);
+#else
+    std::fwrite(text, 1, length, stdout);
+#endif
+}
 
 bool FinishReport() { return FinishStream(); }
 

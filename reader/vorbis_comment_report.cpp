@@ -23,16 +23,27 @@ uint8_t* const LineBuffer = reinterpret_cast<uint8_t*>(CommentLine + kCommentLab
 constexpr std::size_t kVendorKeep = kScratchSize - 1;
 
 // A Vorbis comment body is read field by field; no read goes past the end of
-// the block as its header declares it, whatever the fields claim.
+// the block as its header declares it, whatever the fields claim. A comment
+// and the length of the next one come in one read, so that a block of many
+// short comments costs one read a comment; that length waits here.
 struct BodyCursor {
     std::FILE* file;
     uint64_t remaining;
+    bool lengthAhead;
+    uint8_t lengthBytes[4];
 };
+
+constexpr std::size_t kFieldSize = 4;
 
 // Reads a little-endian length or count. False, and nothing more to read, when
 // the block or the file ends before all four bytes.
 bool ReadLittleEndianField(BodyCursor& body, uint32_t& value) {
-    uint8_t bytes[4];
+    if (body.lengthAhead) {
+        body.lengthAhead = false;
+        value = LoadLittleEndian32(body.lengthBytes);
+        return true;
+    }
+    uint8_t bytes[kFieldSize];
     if (body.remaining < sizeof bytes || ReadBytes(body.file, bytes, sizeof bytes) != sizeof bytes) {
         body.remaining = 0;
         return false;
@@ -44,19 +55,29 @@ bool ReadLittleEndianField(BodyCursor& body, uint32_t& value) {
 
 // Reads a string of the given length into ScratchBuffer, keeping at most
 // `keep` bytes and skipping the rest so the next field is found. A string cut
-// short by the block or the file keeps what could be read. Returns how many
-// bytes ScratchBuffer now holds; the bytes after them are left as they were.
-std::size_t ReadString(BodyCursor& body, uint32_t length, std::size_t keep) {
+// short by the block or the file keeps what could be read. With `fieldAfter`,
+// the field that follows a whole string comes in the same read when the
+// block holds it. Returns how many bytes of the string ScratchBuffer now
+// holds; the bytes after them are left as they were, or hold that field.
+std::size_t ReadString(BodyCursor& body, uint32_t length, std::size_t keep, bool fieldAfter = false) {
     const uint64_t available = length < body.remaining ? length : body.remaining;
     const std::size_t wanted = available < keep ? static_cast<std::size_t>(available) : keep;
-    const std::size_t stored = ReadBytes(body.file, ScratchBuffer, wanted);
-    if (stored != wanted) {
+    const bool withField = fieldAfter && available == wanted && wanted + kFieldSize <= keep &&
+                           body.remaining - available >= kFieldSize;
+    const std::size_t asked = withField ? wanted + kFieldSize : wanted;
+    const std::size_t stored = ReadBytes(body.file, ScratchBuffer, asked);
+    if (stored != asked) {
         body.remaining = 0;
-        return stored;
+        return stored < wanted ? stored : wanted;
     }
     body.remaining -= available;
-    if (available > stored) SkipForward(body.file, available - stored);
-    return stored;
+    if (withField) {
+        std::memcpy(body.lengthBytes, ScratchBuffer + wanted, kFieldSize);
+        body.lengthAhead = true;
+        body.remaining -= kFieldSize;
+    }
+    if (available > wanted) SkipForward(body.file, available - wanted);
+    return wanted;
 }
 
 void WriteVendorLine(BodyCursor& body) {
@@ -71,8 +92,8 @@ void WriteVendorLine(BodyCursor& body) {
     WriteReport(TextKind::Ascii, "\n");
 }
 
-void WriteCommentLine(BodyCursor& body, uint32_t commentLength) {
-    const std::size_t stored = ReadString(body, commentLength, kScratchSize);
+void WriteCommentLine(BodyCursor& body, uint32_t commentLength, bool moreFollow) {
+    const std::size_t stored = ReadString(body, commentLength, kScratchSize, moreFollow);
     // The converter looks no further than its reach, so only those bytes
     // need zeros behind a short comment: then nothing left there by an
     // earlier, longer comment can show.
@@ -94,7 +115,7 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
     int result = std::snprintf(line, sizeof line, "VORBIS_COMMENT found.\nBlockLength = %d bytes\n",
                                static_cast<int>(length));
     WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
-    BodyCursor body{state.file, length};
+    BodyCursor body{state.file, length, false, {}};
     WriteVendorLine(body);
 
     uint32_t commentCount = 0;
@@ -107,7 +128,7 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
     for (uint32_t index = 0; index < commentCount; ++index) {
         uint32_t commentLength = 0;
         if (!ReadLittleEndianField(body, commentLength)) break;
-        WriteCommentLine(body, commentLength);
+        WriteCommentLine(body, commentLength, index + 1 < commentCount);
     }
     WriteReport(TextKind::Ascii, kSeparatorLine);
 }

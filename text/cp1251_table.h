@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// Windows-1251 and Unicode, both ways, from one table.
+#include "utf8_decode.h"
+
+// Windows-1251 and Unicode, both ways, from one table. Everything here is
+// constant data that the compiler works out.
 
 struct Cp1251Row {
     uint8_t byte;
@@ -31,10 +34,63 @@ inline constexpr Cp1251Row Cp1251Table[kCp1251TableRows] = {
     {0xBF, 0x0457},
 };
 
+// Every character that Windows-1251 has lies below U+0800 (ASCII, Latin-1
+// signs, Cyrillic) or in the punctuation block U+2000..U+21FF (dashes,
+// quotes, €, №, ™).
+constexpr uint32_t kTwoByteLimit = 0x800;
+constexpr uint32_t kPunctuationFirst = 0x2000;
+constexpr uint32_t kPunctuationCount = 0x200;
+
+constexpr bool HasACodePointOutsideTheLookups() {
+    for (const Cp1251Row& row : Cp1251Table)
+        if (row.codePoint >= kTwoByteLimit && row.codePoint - kPunctuationFirst >= kPunctuationCount) return true;
+    return false;
+}
+static_assert(!HasACodePointOutsideTheLookups(), "a Windows-1251 character the look-ups don't cover");
+
+// Both directions as one look-up each, so that a converter or a console pays
+// no search for a character.
+struct Cp1251Lookups {
+    uint32_t codePointOfUpperByte[128];                 // 0 where unassigned
+    uint8_t byteBelowTwoByteLimit[kTwoByteLimit];       // 0 where the code page has nothing
+    uint8_t byteOfPunctuation[kPunctuationCount];       // 0 where the code page has nothing
+};
+
+// Built by the compiler from the table and the two arithmetic ranges.
+constexpr Cp1251Lookups MakeCp1251Lookups() {
+    Cp1251Lookups lookups{};
+    for (uint32_t byte = 0xC0; byte <= 0xFF; ++byte) lookups.codePointOfUpperByte[byte - 0x80] = 0x410 + (byte - 0xC0);
+    lookups.codePointOfUpperByte[0] = 0x402;
+    lookups.codePointOfUpperByte[1] = 0x403;
+    for (const Cp1251Row& row : Cp1251Table) lookups.codePointOfUpperByte[row.byte - 0x80] = row.codePoint;
+
+    for (uint32_t ascii = 0; ascii < 0x80; ++ascii) lookups.byteBelowTwoByteLimit[ascii] = static_cast<uint8_t>(ascii);
+    for (uint32_t byte = 0x80; byte <= 0xFF; ++byte) {
+        const uint32_t codePoint = lookups.codePointOfUpperByte[byte - 0x80];
+        if (codePoint == 0) continue;
+        if (codePoint < kTwoByteLimit)
+            lookups.byteBelowTwoByteLimit[codePoint] = static_cast<uint8_t>(byte);
+        else
+            lookups.byteOfPunctuation[codePoint - kPunctuationFirst] = static_cast<uint8_t>(byte);
+    }
+    return lookups;
+}
+
+inline constexpr Cp1251Lookups kCp1251Lookups = MakeCp1251Lookups();
+
 // The character a Windows-1251 byte stands for; U+FFFD for 0x98, which the
 // code page leaves unassigned.
-uint32_t Cp1251CodePoint(uint8_t byte);
+inline uint32_t Cp1251CodePoint(uint8_t byte) {
+    if (byte < 0x80) return byte;
+    const uint32_t codePoint = kCp1251Lookups.codePointOfUpperByte[byte - 0x80];
+    return codePoint != 0 ? codePoint : kReplacementCharacter;
+}
 
 // The Windows-1251 byte for a code point, or 0 when the code page lacks it.
 // A code point below 0x80 is its own byte.
-uint8_t Cp1251ByteFor(uint32_t codePoint);
+inline uint8_t Cp1251ByteFor(uint32_t codePoint) {
+    if (codePoint < kTwoByteLimit) return kCp1251Lookups.byteBelowTwoByteLimit[codePoint];
+    if (codePoint - kPunctuationFirst < kPunctuationCount)
+        return kCp1251Lookups.byteOfPunctuation[codePoint - kPunctuationFirst];
+    return 0;
+}

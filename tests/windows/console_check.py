@@ -67,29 +67,33 @@ def overview_example():
     return data, 25000000, lines, 0
 
 
+def comment_line(text):
+    """A short comment's line: Python's cp1251 codec with '?' for each
+    character that the code page lacks, and '?' for each control byte."""
+    converted = text.encode("cp1251", errors="replace")
+    return b"CommentLine: " + bytes(b if (b >= 0x20 or b == 9) and b != 0x7F else 0x3F for b in converted)
+
+
 def tag_text():
     vendor = "кодер 日本 ".encode() + b"\xFF v1 \xC2\x9B"
-    comments = ["TITLE=Ёлка «Новый год»".encode(), "ARTIST=Café Müller".encode(),
-                "NUMBER=№5 и дальше".encode(), "NAME=Ђорђе".encode(), b"ESCAPE=a\x1b[31mred\x07"]
+    tags = ["TITLE=Ёлка «Новый год»", "ARTIST=Café Müller", "NUMBER=№5 и дальше", "NAME=Ђорђе",
+            "ESCAPE=a\x1b[31mred\x07", "TYPO=Don’t — № 5… „Вальс“ €5 é 😀"]
+    comments = [tag.encode() for tag in tags]
     vorbis = vorbis_comment(vendor, comments)
     data = b"fLaC" + block(False, 0, stream_info(44100, 2, 44100)) + block(True, 4, vorbis)
     # The vendor string as stored, but for the C1 control U+009B (CSI), which
     # shows as '?'; the byte that isn't UTF-8 reads as U+FFFD.
     shown_vendor = "кодер 日本 ".encode() + b"\xFF v1 ?"
-    # Two-byte characters become their Windows-1251 bytes; U+0080..U+00FF
-    # pass as the byte of the same value (é, ü); the conversion stops before
-    # № (three bytes in UTF-8); control bytes show as '?'.
+    # Every character that Windows-1251 has shows as itself (’ — № … „ “ €
+    # among them), the rest (é, ü, the emoji) as '?', control bytes as '?'.
     lines = [("ascii", b"Sample rate: 44100"), ("ascii", b"Channels: 2"),
              ("ascii", b"Playtime: 1.000000 sec = 00:01"), ("ascii", b"Bitrate: %d bps" % (len(data) * 8)),
              ("ascii", SEPARATOR), ("ascii", b"VORBIS_COMMENT found."),
              ("ascii", b"BlockLength = %d bytes" % len(vorbis)), ("utf-8", b"Vendor string: " + shown_vendor),
-             ("ascii", b"CommentsCount: 5"),
-             ("cp1251", b"CommentLine: TITLE=" + "Ёлка «Новый год»".encode("cp1251")),
-             ("cp1251", b"CommentLine: ARTIST=Caf\xE9 M\xFCller"),
-             ("cp1251", b"CommentLine: NUMBER="),
-             ("cp1251", b"CommentLine: NAME=\x80\xEE\xF0\x90\xE5"),
-             ("cp1251", b"CommentLine: ESCAPE=a?[31mred?"), ("ascii", SEPARATOR)]
-    return data, 0, lines, 0
+             ("ascii", b"CommentsCount: %d" % len(tags))]
+    lines += [("cp1251", comment_line(tag)) for tag in tags]
+    assert lines[-1][1] == b"CommentLine: TYPO=Don\x92t \x97 \xB9 5\x85 \x84\xC2\xE0\xEB\xFC\xF1\x93 \x885 ? ?"
+    return data, 0, lines + [("ascii", SEPARATOR)], 0
 
 
 def many_comments():
