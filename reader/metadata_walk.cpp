@@ -27,20 +27,58 @@ BlockHeader DecodeBlockHeader(const uint8_t* bytes) {
                        LoadBigEndian24(bytes + 1)};
 }
 
-bool HasFlacSignature(std::FILE* file) {
-    return ReadBytes(file, ScratchBuffer, 4) == 4 &&
-           std::memcmp(ScratchBuffer, kFlacSignature, sizeof kFlacSignature) == 0;
+// Taggers may put ID3v2 tags in front of the stream; players and other tag
+// readers step over them. No real file has more than two; the bound keeps
+// a file of stacked headers from running the walk long.
+constexpr int kMaxId3Tags = 16;
+constexpr std::size_t kId3HeaderSize = 10;
+constexpr std::size_t kId3FooterSize = 10;
+constexpr uint8_t kId3FooterFlag = 0x10;
+
+// "ID3", a version and a revision byte (neither 0xFF), flags, and a size in
+// four bytes of seven bits each.
+bool IsId3Header(const uint8_t* bytes) {
+    if (std::memcmp(bytes, "ID3", 3) != 0 || bytes[3] == 0xFF || bytes[4] == 0xFF) return false;
+    for (std::size_t i = 6; i < kId3HeaderSize; ++i)
+        if (bytes[i] >= 0x80) return false;
+    return true;
+}
+
+// Finds the marker at the start of the file or after the ID3v2 tags there,
+// and leaves the file just after it; false when there is none. The first
+// four bytes are read once: a plain FLAC file costs no more than before.
+bool FindFlacSignature(std::FILE* file, uint64_t& markerOffset) {
+    markerOffset = 0;
+    for (int tags = 0;; ++tags) {
+        if (ReadBytes(file, ScratchBuffer, sizeof kFlacSignature) != sizeof kFlacSignature) return false;
+        if (std::memcmp(ScratchBuffer, kFlacSignature, sizeof kFlacSignature) == 0) return true;
+        const std::size_t rest = kId3HeaderSize - sizeof kFlacSignature;
+        if (tags == kMaxId3Tags || ReadBytes(file, ScratchBuffer + sizeof kFlacSignature, rest) != rest ||
+            !IsId3Header(ScratchBuffer))
+            return false;
+        const bool footerFlag = (ScratchBuffer[5] & kId3FooterFlag) != 0;
+        markerOffset += kId3HeaderSize + uint64_t{LoadSyncsafe28(ScratchBuffer + 6)};
+        if (!SeekTo(file, markerOffset)) return false;
+        // A tag may have the footer flag and no footer: only a footer that is
+        // there is stepped over.
+        if (footerFlag) {
+            if (ReadBytes(file, ScratchBuffer, 3) == 3 && std::memcmp(ScratchBuffer, "3DI", 3) == 0)
+                markerOffset += kId3FooterSize;
+            if (!SeekTo(file, markerOffset)) return false;
+        }
+    }
 }
 
 }  // namespace
 
 int WalkOpenStream(std::FILE* file) {
     ReaderState state{file, MeasureAndRewind(file), 0};
-    if (!HasFlacSignature(file)) {
+    uint64_t markerOffset = 0;
+    if (!FindFlacSignature(file, markerOffset)) {
         WriteReport(TextKind::Ascii, "ERROR: Invalid file signature\n");
         return 1;
     }
-    uint64_t headerOffset = sizeof kFlacSignature;
+    uint64_t headerOffset = markerOffset + sizeof kFlacSignature;
     for (;;) {
         // A header that can't be read whole means the file has ended.
         if (ReadBytes(file, ScratchBuffer, kBlockHeaderSize) != kBlockHeaderSize) break;

@@ -174,6 +174,29 @@ TEST(CorpusTypography, CommentLinesAsAnotherReaderSeesThem) {
     EXPECT_EQ(commentLines, ReadWholeFile((kCorpus / "typography.lines").string()));
 }
 
+// Files that taggers gave an ID3v2 tag in front report as the file they were
+// made from, but for the bit rate, which counts the whole file.
+TEST(CorpusId3, ReportOfTheFileWithoutItsTagsButTheBitRate) {
+    const auto withoutBitRate = [](const std::string& report) {
+        std::vector<std::string> lines = SplitLines(report);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const std::string& line) { return line.rfind("Bitrate: ", 0) == 0; }),
+                    lines.end());
+        return lines;
+    };
+    const RunResult untagged = RunOn(ReadWholeFile((kCorpus / "cyrillic-8k-mono-8bit.flac").string()));
+    ASSERT_EQ(untagged.status, 0);
+    int tagged = 0;
+    for (const std::string& name : CorpusNames()) {
+        if (name.rfind("id3-", 0) != 0) continue;
+        ++tagged;
+        const RunResult result = RunOn(ReadWholeFile((kCorpus / (name + ".flac")).string()));
+        EXPECT_EQ(result.status, 0) << name;
+        EXPECT_EQ(withoutBitRate(result.output), withoutBitRate(untagged.output)) << name;
+    }
+    EXPECT_EQ(tagged, 5);
+}
+
 TEST(CorpusContents, CoversTheIntendedCases) {
     // Guards against a corpus that lost files: these cases are asserted above.
     EXPECT_GE(CorpusNames().size(), 10u);

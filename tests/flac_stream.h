@@ -77,6 +77,20 @@ inline std::string VorbisCommentBlock(bool last, const std::string& vendor,
     return Block(last, kVorbisComment, VorbisCommentBody(vendor, comments));
 }
 
+// An ID3v2 tag as a tagger puts it in front of a stream: "ID3", the version
+// and a zero revision, the flags, the size of what follows the header in four
+// bytes of seven bits each (high first), the body, and when `footer`, the
+// 10-byte footer "3DI" that repeats the header.
+inline std::string Id3v2Tag(uint8_t majorVersion, uint8_t flags, const std::string& body, bool footer = false) {
+    const auto size = static_cast<uint32_t>(body.size());
+    std::string header = "ID3";
+    header += static_cast<char>(majorVersion);
+    header += '\0';
+    header += static_cast<char>(flags);
+    for (int shift = 21; shift >= 0; shift -= 7) header += static_cast<char>((size >> shift) & 0x7F);
+    return header + body + (footer ? "3DI" + header.substr(3) : "");
+}
+
 inline std::string Bytes(std::initializer_list<int> values) {
     std::string bytes;
     for (int value : values) bytes += static_cast<char>(value);

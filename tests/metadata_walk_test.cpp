@@ -71,6 +71,54 @@ INSTANTIATE_TEST_SUITE_P(
                  OneSecondLines(kFramesAfterUnflaggedBlock.size()), 0}),
     [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
+// ID3v2 tags in front of the marker: the report is that of the stream
+// behind them, with the bit rate of the whole file.
+const std::string kTagged = kMarker + OneSecondBlock(false) + VorbisCommentBlock(true, "enc", {"A=1"});
+const std::string kTaggedLines = VorbisLines(18, "enc", 1, {"A=1"});
+// A frame as taggers write them, and padding after it.
+const std::string kTitleFrame = "TIT2" + Bytes({0, 0, 0, 6, 0, 0}) + std::string(1, '\3') + "Title";
+const std::string kSeventyBytes(70, 'x');
+
+std::string RepeatedTag(int count) {
+    std::string tags;
+    for (int i = 0; i < count; ++i) tags += Id3v2Tag(4, 0, kTitleFrame);
+    return tags;
+}
+
+WalkCase Tagged(const char* name, const std::string& tags) {
+    const std::string stream = tags + kTagged;
+    return WalkCase{name, stream, OneSecondLines(stream.size()) + kTaggedLines, 0};
+}
+
+WalkCase NotTagged(const char* name, const std::string& start) {
+    return WalkCase{name, start + kTagged, "ERROR: Invalid file signature\n", 1};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Id3v2, WalkTest,
+    testing::Values(
+        Tagged("Version4", Id3v2Tag(4, 0, kTitleFrame)),
+        Tagged("Version3Padded", Id3v2Tag(3, 0, kTitleFrame + std::string(1024, '\0'))),
+        // Sizes whose seven-bit bytes all count: 300 and 20,000 bytes.
+        Tagged("SizeInTwoBytes", Id3v2Tag(4, 0, kTitleFrame + std::string(300 - kTitleFrame.size(), '\0'))),
+        Tagged("SizeInThreeBytes", Id3v2Tag(4, 0, kTitleFrame + std::string(20000 - kTitleFrame.size(), '\0'))),
+        Tagged("Footer", Id3v2Tag(4, 0x10, kTitleFrame, true)),
+        Tagged("FooterFlagWithoutFooter", Id3v2Tag(4, 0x10, kTitleFrame)),
+        // A tag whose body happens to hold the marker: only its size counts.
+        Tagged("MarkerInsideTheTag", Id3v2Tag(4, 0, kMarker + OneSecondBlock(true) + kSeventyBytes)),
+        Tagged("TwoTagsInARow", Id3v2Tag(3, 0, kTitleFrame) + Id3v2Tag(4, 0x10, kTitleFrame, true)),
+        Tagged("SixteenTags", RepeatedTag(16)),
+        NotTagged("SeventeenTags", RepeatedTag(17)),
+        NotTagged("SizeByteWithTopBit", Id3v2Tag(4, 0, kTitleFrame).replace(9, 1, "\x80")),
+        NotTagged("VersionFF", Id3v2Tag(0xFF, 0, kTitleFrame)),
+        NotTagged("RevisionFF", Id3v2Tag(4, 0, kTitleFrame).replace(4, 1, "\xFF")),
+        NotTagged("TagWithoutMarkerBehindIt", Id3v2Tag(4, 0, kTitleFrame).substr(0, 10) + "RIFF"),
+        WalkCase{"TagClaimsMoreThanTheFile", Id3v2Tag(4, 0, kTitleFrame).replace(6, 4, "\x7f\x7f\x7f\x7f") + kTagged,
+                 "ERROR: Invalid file signature\n", 1},
+        WalkCase{"Id3InAFileShorterThanAHeader", "ID3\x04\x00\x00\x00", "ERROR: Invalid file signature\n", 1},
+        WalkCase{"TagAndNothingElse", Id3v2Tag(4, 0, kTitleFrame), "ERROR: Invalid file signature\n", 1}),
+    [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
 TEST(WalkErrors, MissingFileIsReportedAfterTheInputLine) {
     const RunResult result = RunWithoutInput();
     EXPECT_EQ(result.output, Report("ERROR: Can't open file\n"));

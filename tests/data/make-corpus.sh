@@ -133,4 +133,37 @@ for file in *.flac; do
     cp "$file" "$here/$file"
     metaflac --list "$file" >"$here/${file%.flac}.list"
 done
+
+# Copies of one file with ID3v2 tags in front, as taggers write them: mutagen
+# (versions 2.3 and 2.4, with its padding and without) and the id3v2 tool
+# (which also appends an ID3v1 tag). Each is listed as metaflac lists the
+# file without its tags: the report must be the same, but for the bit rate.
+source=cyrillic-8k-mono-8bit.flac
+for variant in v23-padded v23-unpadded v24-padded v24-unpadded; do
+    cp "$source" "id3-mutagen-$variant.flac"
+    /usr/bin/python3 - "id3-mutagen-$variant.flac" "$variant" <<'PY'
+import sys
+from mutagen.id3 import ID3, TIT2, TPE1, COMM
+path, variant = sys.argv[1], sys.argv[2]
+tags = ID3()
+tags.add(TIT2(encoding=3, text="Ёжик и ёлка"))
+tags.add(TPE1(encoding=3, text="Дед Мороз"))
+tags.add(COMM(encoding=3, lang="rus", desc="", text="Тег ID3 перед потоком FLAC"))
+padding = (lambda info: 0) if variant.endswith("unpadded") else None
+tags.save(path, v2_version=3 if variant.startswith("v23") else 4, padding=padding)
+PY
+done
+cp "$source" id3-tool.flac
+id3v2 --song "Ezhik" --artist "Ded Moroz" --year 2026 id3-tool.flac
+for file in id3-*.flac; do
+    # The stream behind the tag is the source file, byte for byte.
+    python3 - "$file" "$source" <<'PY'
+import sys
+tagged, source = open(sys.argv[1], "rb").read(), open(sys.argv[2], "rb").read()
+start = tagged.index(b"fLaC")
+assert tagged[:3] == b"ID3" and tagged[start:start + len(source)] == source, sys.argv[1]
+PY
+    cp "$file" "$here/$file"
+    metaflac --list "$source" >"$here/${file%.flac}.list"
+done
 ls -l "$here"
