@@ -32,6 +32,8 @@ BlockHeader DecodeBlockHeader(const uint8_t* bytes) {
 // a file of stacked headers from running the walk long.
 constexpr int kMaxId3Tags = 16;
 constexpr std::size_t kId3HeaderSize = 10;
+constexpr std::size_t kId3FlagsOffset = 5;
+constexpr std::size_t kId3SizeOffset = 6;
 constexpr std::size_t kId3FooterSize = 10;
 constexpr uint8_t kId3FooterFlag = 0x10;
 
@@ -39,7 +41,7 @@ constexpr uint8_t kId3FooterFlag = 0x10;
 // four bytes of seven bits each.
 bool IsId3Header(const uint8_t* bytes) {
     if (std::memcmp(bytes, "ID3", 3) != 0 || bytes[3] == 0xFF || bytes[4] == 0xFF) return false;
-    for (std::size_t i = 6; i < kId3HeaderSize; ++i)
+    for (std::size_t i = kId3SizeOffset; i < kId3HeaderSize; ++i)
         if (bytes[i] >= 0x80) return false;
     return true;
 }
@@ -56,8 +58,8 @@ bool FindFlacSignature(std::FILE* file, uint64_t& markerOffset) {
         if (tags == kMaxId3Tags || ReadBytes(file, ScratchBuffer + sizeof kFlacSignature, rest) != rest ||
             !IsId3Header(ScratchBuffer))
             return false;
-        const bool footerFlag = (ScratchBuffer[5] & kId3FooterFlag) != 0;
-        markerOffset += kId3HeaderSize + uint64_t{LoadSyncsafe28(ScratchBuffer + 6)};
+        const bool footerFlag = (ScratchBuffer[kId3FlagsOffset] & kId3FooterFlag) != 0;
+        markerOffset += kId3HeaderSize + uint64_t{LoadSyncsafe28(ScratchBuffer + kId3SizeOffset)};
         if (!SeekTo(file, markerOffset)) return false;
         // A tag may have the footer flag and no footer: only a footer that is
         // there is stepped over.
