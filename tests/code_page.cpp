@@ -1,5 +1,12 @@
 #include "code_page.h"
 
+char ExpectedCp1251Byte(const std::string& utf8Character) {
+    const bool c1Control = utf8Character.size() == 2 && utf8Character[0] == '\xC2' &&
+                           static_cast<uint8_t>(utf8Character[1]) < 0xA0;
+    const int byte = Cp1251ByteOf(utf8Character);
+    return c1Control || byte < 0 ? '?' : static_cast<char>(byte);
+}
+
 #if defined(_WIN32)
 #include "platform/windows_api.h"
 

@@ -2,7 +2,6 @@
 // against the view of each that metaflac --list recorded beside it.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "code_page.h"
 #include "expected_report.h"
 #include "program_runner.h"
 
@@ -67,28 +67,19 @@ std::vector<ListedBlock> ParseListing(const std::string& listing) {
 }
 
 // The Windows-1251 line of a comment, by the code page itself: each character
-// that begins within the first 256 bytes becomes the byte that iconv gives
-// it, or '?' where the code page has none (the C1 controls U+0080..U+009F
-// included); control bytes show as '?'. The comment is valid UTF-8, as
-// metaflac listed it.
+// that begins within the first 256 bytes, as the platform's converter gives
+// it; control bytes show as '?'. The comment is valid UTF-8, as metaflac
+// listed it.
 std::string Cp1251Line(const std::string& utf8) {
     std::string line;
-    iconv_t converter = iconv_open("CP1251", "UTF-8");
     for (std::size_t at = 0; at < utf8.size() && at < 256;) {
         const auto lead = static_cast<uint8_t>(utf8[at]);
         const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        std::string character = utf8.substr(at, size);
+        const char byte = ExpectedCp1251Byte(utf8.substr(at, size));
         at += size;
-        const bool c1 = lead == 0xC2 && static_cast<uint8_t>(character[1]) < 0xA0;
-        char byte = '?';
-        char* in = character.data();
-        char* out = &byte;
-        std::size_t inLeft = character.size(), outLeft = 1;
-        if (c1 || iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) byte = '?';
         const auto value = static_cast<uint8_t>(byte);
         line += (value < 0x20 && value != '\t') || value == 0x7F ? '?' : byte;
     }
-    iconv_close(converter);
     return line;
 }
 

@@ -138,15 +138,6 @@ std::string EncodeUtf8(uint32_t codePoint) {
     return bytes;
 }
 
-// The byte the platform's converter gives, '?' where the code page has none.
-// The C1 controls are no Windows-1251 characters, though Windows pairs U+0098
-// with the unassigned byte 0x98.
-char ExpectedByte(uint32_t codePoint) {
-    if (codePoint >= 0x80 && codePoint <= 0x9F) return '?';
-    const int byte = Cp1251ByteOf(EncodeUtf8(codePoint));
-    return byte < 0 ? '?' : static_cast<char>(byte);
-}
-
 bool IsSurrogate(uint32_t codePoint) { return codePoint >= 0xD800 && codePoint <= 0xDFFF; }
 
 TEST(ConverterAgainstTheCodePage, EveryCodePointAloneAndInsideAscii) {
@@ -157,7 +148,7 @@ TEST(ConverterAgainstTheCodePage, EveryCodePointAloneAndInsideAscii) {
     codePoints.push_back(0x10FFFF);
     for (const uint32_t codePoint : codePoints) {
         const std::string utf8 = EncodeUtf8(codePoint);
-        const char expected = ExpectedByte(codePoint);
+        const char expected = ExpectedCp1251Byte(utf8);
         const Conversion alone = Convert(utf8);
         ASSERT_EQ(alone.result, 1) << std::hex << "U+" << codePoint;
         ASSERT_EQ(alone.written, (std::string{expected, '\0'})) << std::hex << "U+" << codePoint;
@@ -188,9 +179,7 @@ TEST(ConverterAgainstTheCodePage, MixedTextStopsWhereItShould) {
     for (const Unit& unit : units) {
         if (unit.broken) continue;
         // Decoded here by the platform, not by the converter's decoder.
-        const int byte = Cp1251ByteOf(unit.bytes);
-        const bool c1 = unit.bytes.size() == 2 && unit.bytes[0] == '\xC2' && static_cast<uint8_t>(unit.bytes[1]) < 0xA0;
-        expectedByte[unit.bytes] = byte < 0 || c1 ? '?' : static_cast<char>(byte);
+        expectedByte[unit.bytes] = ExpectedCp1251Byte(unit.bytes);
     }
 
     std::mt19937 random(1251);

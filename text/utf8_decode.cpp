@@ -2,8 +2,6 @@
 
 namespace {
 
-bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
-
 constexpr Utf8Character IllFormed(uint32_t length) { return Utf8Character{kReplacementCharacter, length, false}; }
 
 }  // namespace
@@ -34,7 +32,7 @@ Utf8Character DecodeUtf8(const uint8_t* text, std::size_t length) {
     for (uint32_t i = 1; i <= continuations; ++i) {
         if (i >= length) return IllFormed(i);
         const uint8_t next = text[i];
-        if (i == 1 ? (next < low || next > high) : !IsContinuation(next)) return IllFormed(i);
+        if (i == 1 ? (next < low || next > high) : !IsUtf8Continuation(next)) return IllFormed(i);
         value = (value << 6) | (next & 0x3Fu);
     }
     return Utf8Character{value, continuations + 1, true};

@@ -8,6 +8,9 @@
 
 constexpr uint32_t kReplacementCharacter = 0xFFFD;
 
+// Bytes 0x80..0xBF: the second and later bytes of a character.
+inline bool IsUtf8Continuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
+
 // The most bytes a UTF-8 character takes.
 constexpr std::size_t kMaxUtf8Length = 4;
 

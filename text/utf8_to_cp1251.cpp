@@ -49,8 +49,6 @@ std::size_t PlainAsciiBytes(Word word) {
     return static_cast<std::size_t>((upToFirstStop * kEveryByte) >> 56) - 1;
 }
 
-bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
-
 // The byte for a letter А..я in the form UTF-8 gives it (D0 90..D0 BF,
 // D1 80..D1 8F), or 0 for any other pair.
 uint8_t CyrillicLetterByte(uint8_t lead, uint8_t next) {
@@ -71,7 +69,7 @@ uint8_t ByteOrUnmappable(uint32_t codePoint) {
 // typography (’ “ ” „ – — … № ™) comes from here, and such bytes need no
 // further check.
 uint8_t PunctuationByte(uint8_t second, uint8_t third) {
-    if (second - 0x80u > 0x04 || !IsContinuation(third)) return 0;
+    if (second - 0x80u > 0x04 || !IsUtf8Continuation(third)) return 0;
     return ByteOrUnmappable(0x2000 + ((second & 0x3Fu) << 6) + (third & 0x3Fu));
 }
 
@@ -81,7 +79,7 @@ uint8_t PunctuationByte(uint8_t second, uint8_t third) {
 // further check; anything else goes through the full decoder.
 bool ConvertCharacter(const uint8_t* source, uint8_t& byte, std::size_t& length) {
     const uint8_t lead = source[0];
-    if (lead >= 0xC2 && lead <= 0xDF && IsContinuation(source[1])) {
+    if (lead >= 0xC2 && lead <= 0xDF && IsUtf8Continuation(source[1])) {
         byte = ByteOrUnmappable(((lead & 0x1Fu) << 6) | (source[1] & 0x3Fu));
         length = 2;
         return true;
