@@ -71,15 +71,22 @@ const wchar_t* PathToOpen(const wchar_t* path) {
     return PutInFront(L"\\\\?\\", full);
 }
 
-// Shared for reading, writing and deletion, so that a file which a tag editor
-// or a download still holds open can be read all the same (fopen_s would
-// refuse it), and so that while it is read another program may still rename
-// or replace it.
-std::FILE* OpenForReading(const char* path) {
+// Opened shared for reading, writing and deletion, so that a file which a
+// tag editor or a download still holds open can be read all the same
+// (fopen_s would refuse it), and so that while it is read another program
+// may still rename or replace it. Only a file on disk is a FLAC file: a
+// device (CON, NUL, COM1, in older Windows even with an extension) or a
+// pipe could keep the run waiting for input. A directory doesn't open
+// without backup semantics.
+static std::FILE* OpenRegularFile(const char* path) {
     const HANDLE handle = CreateFileW(PathToOpen(WidenPath(path)), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        CloseHandle(handle);
+        return nullptr;
+    }
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (descriptor == -1) {
         CloseHandle(handle);
@@ -90,7 +97,10 @@ std::FILE* OpenForReading(const char* path) {
     return file;
 }
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 using FileOffset = off_t;
 static_assert(sizeof(FileOffset) == 8, "build with 64-bit file offsets");
 static int SeekOffset(std::FILE* file, FileOffset offset, int origin) {
@@ -98,8 +108,31 @@ static int SeekOffset(std::FILE* file, FileOffset offset, int origin) {
 }
 static FileOffset TellOffset(std::FILE* file) { return ftello(file); }
 
-std::FILE* OpenForReading(const char* path) { return std::fopen(path, "rb"); }
+// Only a regular file is a FLAC file: a directory would read as a stream
+// without the marker, and a pipe or a terminal could keep the run waiting
+// for input. Opened without waiting, so that a pipe with no writer can be
+// told apart before anything is read.
+static std::FILE* OpenRegularFile(const char* path) {
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor == -1) return nullptr;
+    struct stat status;
+    std::FILE* file = nullptr;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) file = fdopen(descriptor, "rb");
+    if (file == nullptr) close(descriptor);
+    return file;
+}
 #endif
+
+// One file is open at a time. The stream reads it in pieces this large, so
+// that a block of many comments (megabytes, read a comment at a time) costs
+// a few reads rather than hundreds; nothing is allocated for it.
+static char InputBuffer[64 * 1024];
+
+std::FILE* OpenForReading(const char* path) {
+    std::FILE* file = OpenRegularFile(path);
+    if (file != nullptr) std::setvbuf(file, InputBuffer, _IOFBF, sizeof InputBuffer);
+    return file;
+}
 
 constexpr uint64_t kMaxOffset = static_cast<uint64_t>(std::numeric_limits<FileOffset>::max());
 

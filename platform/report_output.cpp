@@ -149,14 +149,78 @@ bool FinishReport() {
 }
 
 #else
+#include <langinfo.h>
+#include <strings.h>
+#include <unistd.h>
 
-void WriteReport(TextKind, const char* text, std::size_t length) {
+#include <clocale>
+#include <csignal>
+
+#include "text/cp1251_table.h"
+#include "text/utf8_encode.h"
+
+namespace {
+
+enum class Destination { Unknown, Utf8Terminal, Stream };
+Destination ReportDestination = Destination::Unknown;
+
+// Whether the user's locale (LC_ALL, LC_CTYPE, LANG) encodes text in UTF-8.
+// The program itself stays in the "C" locale, so that no setting changes
+// how its numbers are written (a comma for the decimal point, say).
+bool UserLocaleIsUtf8() {
+    if (std::setlocale(LC_CTYPE, "") == nullptr) return false;
+    const char* codeset = nl_langinfo(CODESET);
+    const bool utf8 = strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0;
+    std::setlocale(LC_CTYPE, "C");
+    return utf8;
+}
+
+// Asked once: a terminal that shows UTF-8 gets the comment lines as the
+// characters their bytes stand for, as a Windows console does; anything
+// else gets the bytes.
+bool ToUtf8Terminal() {
+    if (ReportDestination == Destination::Unknown) {
+        // A reader that goes away (`| head`) makes the writes fail, which
+        // ends the run with status 1, instead of killing it.
+        std::signal(SIGPIPE, SIG_IGN);
+        ReportDestination =
+            isatty(STDOUT_FILENO) && UserLocaleIsUtf8() ? Destination::Utf8Terminal : Destination::Stream;
+    }
+    return ReportDestination == Destination::Utf8Terminal;
+}
+
+void WriteBytes(const void* bytes, std::size_t length) {
 #if defined(__GLIBC__)
     // One thread writes the report: no write needs the stream's lock.
-    fwrite_unlocked(text, 1, length, stdout);
+    fwrite_unlocked(bytes, 1, length, stdout);
 #else
-    std::fwrite(text, 1, length, stdout);
+    std::fwrite(bytes, 1, length, stdout);
 #endif
+}
+
+// Windows-1251 text in UTF-8, a piece at a time.
+void WriteCp1251AsUtf8(const uint8_t* bytes, std::size_t length) {
+    uint8_t utf8[1024];
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (sizeof utf8 - used < kMaxUtf8Length) {
+            WriteBytes(utf8, used);
+            used = 0;
+        }
+        used += EncodeUtf8(Cp1251CodePoint(bytes[i]), utf8 + used);
+    }
+    WriteBytes(utf8, used);
+}
+
+}  // namespace
+
+// Labels and numbers are ASCII, the vendor string is already UTF-8 and the
+// path is written as configured: only comment lines need converting.
+void WriteReport(TextKind kind, const char* text, std::size_t length) {
+    if (ToUtf8Terminal() && kind == TextKind::Cp1251)
+        WriteCp1251AsUtf8(reinterpret_cast<const uint8_t*>(text), length);
+    else
+        WriteBytes(text, length);
 }
 
 bool FinishReport() { return FinishStream(); }

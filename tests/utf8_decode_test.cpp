@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text/utf8_decode.h"
+#include "text/utf8_encode.h"
 
 namespace {
 
@@ -68,5 +69,34 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"LeadAtTheEnd", "\xC2", {kBad}},
                     Utf8Case{"ZeroInsideASequence", std::string("\xE2\x80\0A", 4), {kBad, 0, 0x41}}),
     [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+
+TEST(Utf8Encoding, CodePointsAtTheEdgesOfEachLength) {
+    const struct {
+        uint32_t codePoint;
+        std::string bytes;
+    } cases[] = {{0x41, "A"},           {0x7F, "\x7F"},         {0x80, "\xC2\x80"},         {0x401, "\xD0\x81"},
+                 {0x7FF, "\xDF\xBF"},   {0x800, "\xE0\xA0\x80"}, {0x2019, "\xE2\x80\x99"}, {0xFFFD, "\xEF\xBF\xBD"},
+                 {0xFFFF, "\xEF\xBF\xBF"}, {0x10000, "\xF0\x90\x80\x80"}, {0x1F600, "\xF0\x9F\x98\x80"},
+                 {0x10FFFF, "\xF4\x8F\xBF\xBF"}};
+    for (const auto& c : cases) {
+        uint8_t bytes[kMaxUtf8Length];
+        const std::size_t length = EncodeUtf8(c.codePoint, bytes);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), length), c.bytes) << std::hex << "U+" << c.codePoint;
+    }
+}
+
+TEST(Utf8Encoding, EveryScalarValueDecodesBackInItsShortestForm) {
+    for (uint32_t codePoint = 0; codePoint <= 0x10FFFF; ++codePoint) {
+        if (codePoint >= 0xD800 && codePoint <= 0xDFFF) continue;  // surrogates are no characters
+        uint8_t bytes[kMaxUtf8Length];
+        const std::size_t length = EncodeUtf8(codePoint, bytes);
+        const std::size_t shortest = codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
+        ASSERT_EQ(length, shortest) << std::hex << "U+" << codePoint;
+        const Utf8Character character = DecodeUtf8(bytes, length);
+        ASSERT_TRUE(character.wellFormed) << std::hex << "U+" << codePoint;
+        ASSERT_EQ(character.codePoint, codePoint);
+        ASSERT_EQ(character.length, length);
+    }
+}
 
 }  // namespace
