@@ -125,6 +125,18 @@ TEST(WalkErrors, MissingFileIsReportedAfterTheInputLine) {
     EXPECT_EQ(result.status, 1);
 }
 
+// Only a regular file is read: a directory can't be, and a pipe would keep
+// the run waiting for a writer.
+TEST(WalkErrors, WhatIsNoFileCantBeOpened) {
+    const RunResult directory = RunOnDirectory();
+    EXPECT_EQ(directory.output, Report("ERROR: Can't open file\n"));
+    EXPECT_EQ(directory.status, 1);
+    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr) return;  // a named pipe is a POSIX thing
+    const RunResult fifo = RunOnFifo();
+    EXPECT_EQ(fifo.output, Report("ERROR: Can't open file\n"));
+    EXPECT_EQ(fifo.status, 1);
+}
+
 TEST(WalkErrors, ReportThatCannotBeWrittenIsNoSuccess) {
     if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr)
         GTEST_SKIP() << "a launcher stands between the program and the output stream";

@@ -1,7 +1,10 @@
 #include "program_runner.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,6 +40,47 @@ RunResult Run() {
     return result;
 }
 
+// Everything that can still be read from descriptor, which it closes.
+std::string ReadToEnd(int descriptor) {
+    std::string text;
+    char chunk[65536];
+    ssize_t count;
+    // A terminal's master side ends with EIO once the program has gone.
+    while ((count = read(descriptor, chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<std::size_t>(count));
+    close(descriptor);
+    return text;
+}
+
+// Keeps descriptor out of the program, which gets only what Start hands it.
+int Private(int descriptor) {
+    if (descriptor >= 0) fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+    return descriptor;
+}
+
+// Starts the command with standard output and standard error on the given
+// descriptors (-1 leaves them as they are), in a session of its own, with
+// LC_ALL set when `locale` isn't empty.
+pid_t Start(int output, int errors, const std::string& locale = "") {
+    const std::string command = Command();
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        if (output >= 0) dup2(output, STDOUT_FILENO);
+        if (errors >= 0) dup2(errors, STDERR_FILENO);
+        if (!locale.empty()) setenv("LC_ALL", locale.c_str(), 1);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (child < 0) ADD_FAILURE() << "cannot start " << command;
+    return child;
+}
+
+int StatusOf(pid_t child) {
+    int wait = 0;
+    if (child < 0 || waitpid(child, &wait, 0) != child) return -1;
+    return WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
+}
+
 void WriteInput(const std::string& bytes, uint64_t size) {
     const std::string path = InputPath();
     {
@@ -64,6 +108,68 @@ int RunWithOutputTo(const std::string& bytes, const std::string& target) {
 RunResult RunWithoutInput() {
     std::remove(InputPath().c_str());
     return Run();
+}
+
+RunResult RunOnDirectory() {
+    const std::string path = InputPath();
+    std::remove(path.c_str());
+    if (mkdir(path.c_str(), 0755) != 0) ADD_FAILURE() << "cannot make the folder " << path;
+    const RunResult result = Run();
+    rmdir(path.c_str());
+    return result;
+}
+
+RunResult RunOnFifo() {
+    const std::string path = InputPath();
+    std::remove(path.c_str());
+    if (mkfifo(path.c_str(), 0644) != 0) ADD_FAILURE() << "cannot make the pipe " << path;
+    const RunResult result = Run();
+    std::remove(path.c_str());
+    return result;
+}
+
+RunResult RunOnTerminal(const std::string& bytes, const std::string& locale) {
+    WriteInput(bytes, 0);
+    RunResult result{std::string(), -1};
+    const int master = Private(posix_openpt(O_RDWR | O_NOCTTY));
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return result;
+    }
+    const int terminal = Private(open(ptsname(master), O_RDWR | O_NOCTTY));
+    termios settings{};
+    if (terminal < 0 || tcgetattr(terminal, &settings) != 0) {
+        ADD_FAILURE() << "cannot open the terminal side";
+        return result;
+    }
+    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(terminal, TCSANOW, &settings);
+    const pid_t child = Start(terminal, -1, locale);
+    close(terminal);
+    result.output = ReadToEnd(master);
+    result.status = StatusOf(child);
+    return result;
+}
+
+RunResult RunIntoPipeClosedEarly(const std::string& bytes) {
+    WriteInput(bytes, 0);
+    int output[2];
+    int errors[2];
+    if (pipe(output) != 0 || pipe(errors) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return RunResult{std::string(), -1};
+    }
+    for (const int descriptor : {output[0], output[1], errors[0], errors[1]}) Private(descriptor);
+    const pid_t child = Start(output[1], errors[1]);
+    close(output[1]);
+    close(errors[1]);
+    char byte = 0;
+    while (read(output[0], &byte, 1) == 1 && byte != '\n') {
+    }
+    close(output[0]);
+    RunResult result{ReadToEnd(errors[0]), -1};
+    result.status = StatusOf(child);
+    return result;
 }
 
 std::string Report(const std::string& lines) {

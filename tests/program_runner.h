@@ -29,6 +29,22 @@ int RunWithOutputTo(const std::string& bytes, const std::string& target);
 // Runs the program with no input file in place.
 RunResult RunWithoutInput();
 
+// Runs the program with a directory, or a named pipe that nobody writes to,
+// where the input file belongs.
+RunResult RunOnDirectory();
+RunResult RunOnFifo();
+
+// Writes `bytes` as the input file and runs the program with its standard
+// output on a pseudo-terminal, in the locale `locale` (LC_ALL). The output
+// is what the terminal received; the terminal passes bytes on unchanged
+// (no CR in front of LF).
+RunResult RunOnTerminal(const std::string& bytes, const std::string& locale);
+
+// Writes `bytes` as the input file and runs the program into a pipe whose
+// reader takes the first line and closes its end. The output is what the
+// program wrote to its standard error.
+RunResult RunIntoPipeClosedEarly(const std::string& bytes);
+
 // The whole expected output: the "Input file" line, then `lines` (written
 // with "\n"), each line ending as the program under test ends it.
 std::string Report(const std::string& lines);
