@@ -19,6 +19,7 @@ bool FinishStream() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 }  // namespace
 
 #if defined(_WIN32)
+#include "platform/console_text.h"
 #include "platform/file_access.h"
 #include "platform/windows_api.h"
 #include "text/cp1251_table.h"
@@ -29,15 +30,19 @@ namespace {
 enum class Destination { Unknown, Console, Stream };
 Destination ReportDestination = Destination::Unknown;
 HANDLE Console = nullptr;
-bool ConsoleFailed = false;
-
-// Console text is gathered here and handed over when full and at the end.
-constexpr DWORD kConsoleUnits = 4096;
-wchar_t ConsoleText[kConsoleUnits];
-DWORD ConsoleUsed = 0;
 
 constexpr UINT kCommentCodePage = 1251;
 char PathIn1251[kMaxPathUnits * 2];
+
+bool WriteToConsole(const wchar_t* units, std::size_t count) {
+    while (count > 0) {
+        DWORD written = 0;
+        if (!WriteConsoleW(Console, units, static_cast<DWORD>(count), &written, nullptr) || written == 0) return false;
+        units += written;
+        count -= written;
+    }
+    return true;
+}
 
 // Asked once: a console takes UTF-16 characters, anything else the bytes.
 bool ToConsole() {
@@ -46,56 +51,9 @@ bool ToConsole() {
         DWORD mode = 0;
         const bool console = Console != nullptr && Console != INVALID_HANDLE_VALUE && GetConsoleMode(Console, &mode);
         ReportDestination = console ? Destination::Console : Destination::Stream;
+        SetConsoleWriter(WriteToConsole);
     }
     return ReportDestination == Destination::Console;
-}
-
-void FlushConsole() {
-    const wchar_t* next = ConsoleText;
-    DWORD left = ConsoleUsed;
-    while (left > 0 && !ConsoleFailed) {
-        DWORD written = 0;
-        if (!WriteConsoleW(Console, next, left, &written, nullptr) || written == 0) {
-            ConsoleFailed = true;
-        } else {
-            next += written;
-            left -= written;
-        }
-    }
-    ConsoleUsed = 0;
-}
-
-// A character takes at most two units (a surrogate pair, or CR LF); the text
-// is handed over only between characters, never inside one.
-void MakeRoomForCharacter() {
-    if (kConsoleUnits - ConsoleUsed < 2) FlushConsole();
-}
-
-void PutUnit(wchar_t unit) { ConsoleText[ConsoleUsed++] = unit; }
-
-bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-void PutCharacter(uint32_t codePoint) {
-    MakeRoomForCharacter();
-    if (codePoint == '\n') {
-        PutUnit(L'\r');
-        PutUnit(L'\n');
-        return;
-    }
-    if (codePoint >= 0x10000) {
-        codePoint -= 0x10000;
-        PutUnit(static_cast<wchar_t>(0xD800 + (codePoint >> 10)));
-        PutUnit(static_cast<wchar_t>(0xDC00 + (codePoint & 0x3FF)));
-    } else {
-        PutUnit(static_cast<wchar_t>(codePoint));
-    }
-}
-
-void PutPath(const char* path) {
-    for (const wchar_t* unit = WidenPath(path); *unit != 0; ++unit) {
-        if (!IsLowSurrogate(*unit)) MakeRoomForCharacter();
-        PutUnit(*unit);
-    }
 }
 
 // The path as a file gets it: in Windows-1251, the code page of the comment
@@ -125,27 +83,23 @@ void WriteReport(TextKind kind, const char* text, std::size_t length) {
     switch (kind) {
         case TextKind::Ascii:
         case TextKind::Cp1251:
-            for (std::size_t i = 0; i < length; ++i) PutCharacter(Cp1251CodePoint(bytes[i]));
+            for (std::size_t i = 0; i < length; ++i) PutConsoleCharacter(Cp1251CodePoint(bytes[i]));
             break;
         case TextKind::StoredUtf8:
             for (std::size_t i = 0; i < length;) {
                 const Utf8Character character = DecodeUtf8(bytes + i, length - i);
-                PutCharacter(character.codePoint);
+                PutConsoleCharacter(character.codePoint);
                 i += character.length;
             }
             break;
         case TextKind::Path:  // always the whole, zero-terminated path
-            PutPath(text);
+            PutConsoleUnits(WidenPath(text));
             break;
     }
 }
 
 bool FinishReport() {
-    if (ReportDestination == Destination::Console) {
-        FlushConsole();
-        return !ConsoleFailed;
-    }
-    return FinishStream();
+    return ReportDestination == Destination::Console ? FlushConsoleText() : FinishStream();
 }
 
 #else
