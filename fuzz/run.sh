@@ -16,7 +16,7 @@ cmake --build --preset fuzz -j2
 
 corpus=$build/corpus
 mkdir -p "$corpus"
-seeds=("$root/samples")
+seeds=("$root/samples" "$root/fuzz/seeds")
 [ -d "$root/tests/data" ] && seeds+=("$root/tests/data")
 
 cd "$build"

@@ -3,6 +3,11 @@
 // end-of-file indicator behave as they do on disk. Standard output goes to
 // another in-memory file, and every report is checked: whatever the input,
 // no byte in it may be one that drives a terminal.
+//
+// The converter also runs on its own, on the input's bytes in a heap area
+// exactly as long as it may read, and into one exactly as long as it may
+// write: inside the report its source is the 2 KiB scratch buffer, where the
+// sanitizer sees no read that strays a few bytes past its reach.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -10,8 +15,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "reader/metadata_walk.h"
+#include "text/utf8_to_cp1251.h"
 
 namespace {
 
@@ -39,6 +47,25 @@ void CheckReportAndRewind() {
     if (count < 0 || ftruncate(gOutputFd, 0) != 0 || lseek(gOutputFd, 0, SEEK_SET) != 0) std::abort();
 }
 
+// At most 256 converted bytes and the terminating zero.
+constexpr std::size_t kConverterOutput = kConvertedSourceBytes + 1;
+// The converter runs from each of the input's first bytes, so that the
+// characters of a text land on every position of the examined bytes, the
+// last ones among them.
+constexpr std::size_t kConverterStarts = 64;
+
+void ConvertAlone(const uint8_t* data, size_t size) {
+    const std::unique_ptr<uint8_t[]> source(new uint8_t[kConverterReach]);
+    const std::unique_ptr<uint8_t[]> output(new uint8_t[kConverterOutput]);
+    for (std::size_t start = 0; start < size && start < kConverterStarts; ++start) {
+        const std::size_t count = size - start < kConverterReach ? size - start : kConverterReach;
+        std::memcpy(source.get(), data + start, count);
+        std::memset(source.get() + count, 0, kConverterReach - count);
+        const int result = Utf8ToCp1251(output.get(), source.get());
+        if (result != 0 && result != 1) std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -59,5 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(file);
     if (status != 0 && status != 1) std::abort();
     CheckReportAndRewind();
+    ConvertAlone(data, size);
     return 0;
 }

@@ -115,6 +115,14 @@ TEST(ConverterBounds, ReadsNoFurtherThanItsReach) {
     const Conversion broken = Convert(std::string(255, 'b') + "\xF0\x9F\x98", kConverterReach);
     EXPECT_EQ(broken.written, std::string(255, 'b'));
     EXPECT_EQ(broken.result, 0);
+    // The punctuation and Cyrillic paths take their bytes apart themselves;
+    // the area's last bytes are text too, not zero padding.
+    const Conversion quote = Convert(std::string(255, 'b') + "’b", kConverterReach);
+    EXPECT_EQ(quote.written, std::string(255, 'b') + "\x92" + '\0');
+    const Conversion letter = Convert(std::string(255, 'b') + "Жbb", kConverterReach);
+    EXPECT_EQ(letter.written, std::string(255, 'b') + "\xC6" + '\0');
+    const Conversion letters = Convert(std::string(253, 'b') + "ЖЖЖ", kConverterReach);
+    EXPECT_EQ(letters.written, std::string(253, 'b') + "\xC6\xC6" + '\0');
 }
 
 // UTF-8 for a code point, written out here from the encoding's bit layout.
