@@ -10,6 +10,8 @@
 #   for the baseline. flacreport as it was before its output layer
 #   (the revision in before_layer below) is measured on the sample and the
 #   comments, to show what the layer costs.
+# On the two comment files it also times flacreport and the comment writer in
+# pairs (paired_time.py) and compares the median of their ratios.
 # Prints a Markdown table and checks the targets; exits 1 when one is missed.
 # Needs: apt-get install valgrind hyperfine time flac mediainfo libimage-exiftool-perl
 set -euo pipefail
@@ -181,6 +183,16 @@ for file in comments-20k typography-20k; do
         "$(python3 -c "print(${count[flacreport/$file]} / ${count[writer/$file]})")" 1
     check "$file: flacreport / metaflac --list instructions" \
         "$(python3 -c "print(${count[flacreport/$file]} / ${count[metaflac/$file]})")" 0.25
+done
+
+# Wall time against the comment writer, in pairs: each round runs both, so
+# that a slow moment of the machine weighs on both alike.
+for file in comments-20k typography-20k; do
+    ln -sfn "$files/$file.flac" "$out/input.flac"
+    read -r own_ms writer_ms ratio < <(python3 "$root/bench/paired_time.py" 60 "$out/flacreport" \
+                                      "$out/writer $files/$file.flac")
+    echo "- $file: median wall time of 60 paired runs, flacreport $own_ms ms, comment writer $writer_ms ms"
+    check "$file: flacreport / comment writer wall time, median of the paired ratios" "$ratio" 1
 done
 
 # The comment lines, worked out here from the tags as metaflac lists them:

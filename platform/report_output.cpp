@@ -48,9 +48,7 @@ bool WriteToConsole(const wchar_t* units, std::size_t count) {
 bool ToConsole() {
     if (ReportDestination == Destination::Unknown) {
         Console = GetStdHandle(STD_OUTPUT_HANDLE);
-        DWORD mode = 0;
-        const bool console = Console != nullptr && Console != INVALID_HANDLE_VALUE && GetConsoleMode(Console, &mode);
-        ReportDestination = console ? Destination::Console : Destination::Stream;
+        ReportDestination = IsConsole(Console) ? Destination::Console : Destination::Stream;
         SetConsoleWriter(WriteToConsole);
     }
     return ReportDestination == Destination::Console;

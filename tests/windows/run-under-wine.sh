@@ -68,7 +68,7 @@ sample_path="Z:${root//\//\\}\\samples\\example.flac"
 echo "== $arch: every translation unit against the Windows SDK's min/max macros; unit tests"
 # Searched before the compiler's own headers: any error here fails the tier.
 CPLUS_INCLUDE_PATH=$root/tests/windows/sdk-macros cmake --build "$unit_build" -j2 >/dev/null
-wine "$unit_build/tests/text_tests.exe" --gtest_brief=1
+wine "$unit_build/tests/unit_tests.exe" --gtest_brief=1
 wine "$unit_build/tests/windows_tests.exe" --gtest_brief=1
 
 # run_suite NAME FOLDER ENCODING [gtest options]: builds the program to read
