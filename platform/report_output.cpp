@@ -137,6 +137,8 @@ bool ToUtf8Terminal() {
         std::signal(SIGPIPE, SIG_IGN);
         ReportDestination =
             isatty(STDOUT_FILENO) && UserLocaleIsUtf8() ? Destination::Utf8Terminal : Destination::Stream;
+        static char OutputBuffer[64 * 1024];
+        if (ReportDestination == Destination::Stream) std::setvbuf(stdout, OutputBuffer, _IOFBF, sizeof OutputBuffer);
     }
     return ReportDestination == Destination::Utf8Terminal;
 }

@@ -22,19 +22,17 @@ Word LoadLittleEndianWord(const uint8_t* bytes) {
            (Word{bytes[4]} << 32) | (Word{bytes[5]} << 40) | (Word{bytes[6]} << 48) | (Word{bytes[7]} << 56);
 }
 
-// Copies fewer than eight bytes in at most three moves.
+// Copies 1 to 7 bytes exactly, as two copies that may overlap.
 void CopyShortRun(uint8_t* to, const uint8_t* from, std::size_t count) {
-    if (count & 4) {
+    if (count >= 4) {
         std::memcpy(to, from, 4);
-        to += 4;
-        from += 4;
-    }
-    if (count & 2) {
+        std::memcpy(to + count - 4, from + count - 4, 4);
+    } else if (count >= 2) {
         std::memcpy(to, from, 2);
-        to += 2;
-        from += 2;
+        std::memcpy(to + count - 2, from + count - 2, 2);
+    } else {
+        *to = *from;
     }
-    if (count & 1) *to = *from;
 }
 
 // How many of the word's bytes, from its first, are ASCII and not zero. A
@@ -49,14 +47,35 @@ std::size_t PlainAsciiBytes(Word word) {
     return static_cast<std::size_t>((upToFirstStop * kEveryByte) >> 56) - 1;
 }
 
-// The byte for a letter А..я in the form UTF-8 gives it (D0 90..D0 BF,
-// D1 80..D1 8F), or 0 for any other pair.
-uint8_t CyrillicLetterByte(uint8_t lead, uint8_t next) {
-    const uint32_t pair = (uint32_t{lead} << 8) | next;
-    if (pair - 0xD090u < 0x30) return static_cast<uint8_t>(pair - 0xD090u + 0xC0);
-    if (pair - 0xD180u < 0x10) return static_cast<uint8_t>(pair - 0xD180u + 0xF0);
-    return 0;
+// A lead byte C2..DF and a continuation byte: a two-byte character, which
+// needs no further check. One test, so that text mixing letters of
+// different rows costs no guess.
+bool IsTwoByteCharacter(uint8_t lead, uint8_t next) {
+    return (static_cast<unsigned>(lead - 0xC2u) <= 0xDFu - 0xC2u) & IsUtf8Continuation(next);
 }
+
+// What each character below U+0800 and each of the punctuation block
+// shows as: its byte, or '?'. Worked out by the compiler, so that a
+// character costs one look-up and no test.
+struct ShownBytes {
+    uint8_t belowTwoByteLimit[kTwoByteLimit];
+    uint8_t punctuation[kPunctuationCount];
+};
+
+constexpr ShownBytes MakeShownBytes() {
+    ShownBytes shown{};
+    for (uint32_t i = 0; i < kTwoByteLimit; ++i) {
+        const uint8_t byte = kCp1251Lookups.byteBelowTwoByteLimit[i];
+        shown.belowTwoByteLimit[i] = byte != 0 ? byte : kUnmappable;
+    }
+    for (uint32_t i = 0; i < kPunctuationCount; ++i) {
+        const uint8_t byte = kCp1251Lookups.byteOfPunctuation[i];
+        shown.punctuation[i] = byte != 0 ? byte : kUnmappable;
+    }
+    return shown;
+}
+
+constexpr ShownBytes kShown = MakeShownBytes();
 
 uint8_t ByteOrUnmappable(uint32_t codePoint) {
     const uint8_t byte = Cp1251ByteFor(codePoint);
@@ -70,20 +89,13 @@ uint8_t ByteOrUnmappable(uint32_t codePoint) {
 // further check.
 uint8_t PunctuationByte(uint8_t second, uint8_t third) {
     if (second - 0x80u > 0x04 || !IsUtf8Continuation(third)) return 0;
-    return ByteOrUnmappable(0x2000 + ((second & 0x3Fu) << 6) + (third & 0x3Fu));
+    return kShown.punctuation[((second & 0x3Fu) << 6) | (third & 0x3Fu)];
 }
 
 // Converts the character at source, which begins with a byte of 0x80 or
-// more; false when the bytes aren't well-formed UTF-8. Two-byte characters,
-// Latin and Cyrillic, are taken apart here, since those bytes need no
-// further check; anything else goes through the full decoder.
+// more and is no two-byte character; false when the bytes aren't
+// well-formed UTF-8.
 bool ConvertCharacter(const uint8_t* source, uint8_t& byte, std::size_t& length) {
-    const uint8_t lead = source[0];
-    if (lead >= 0xC2 && lead <= 0xDF && IsUtf8Continuation(source[1])) {
-        byte = ByteOrUnmappable(((lead & 0x1Fu) << 6) | (source[1] & 0x3Fu));
-        length = 2;
-        return true;
-    }
     // A zero ends the text and is never a continuation byte, so a character
     // read here ends within the converter's reach.
     const Utf8Character character = DecodeUtf8(source, kMaxUtf8Length);
@@ -105,7 +117,9 @@ int Utf8ToCp1251(uint8_t* output, const uint8_t* source) {
         if (lead < 0x80) {
             if (lead == 0) break;
             // ASCII comes in runs, and a run converts to itself: a word at a
-            // time while the word lies inside the examined bytes.
+            // time while the word lies inside the examined bytes and holds
+            // nothing else. No byte past the run is written: a line that
+            // fails later shows exactly what was converted.
             std::size_t plain = 1;
             if (in + sizeof(Word) <= kConvertedSourceBytes) {
                 plain = PlainAsciiBytes(LoadLittleEndianWord(source + in));
@@ -116,24 +130,21 @@ int Utf8ToCp1251(uint8_t* output, const uint8_t* source) {
                     continue;
                 }
             }
-            // No byte past the run is written: a line that fails later
-            // shows exactly what was converted.
             CopyShortRun(output + out, source + in, plain);
             in += plain;
             out += plain;
             continue;
         }
+        const uint8_t next = source[in + 1];
         uint8_t byte = 0;
         std::size_t length = 0;
-        if (lead == 0xE2 && (byte = PunctuationByte(source[in + 1], source[in + 2])) != 0) {
+        // Cyrillic and the other two-byte characters make up most of
+        // Russian text: one look-up each, whatever the letter.
+        if (IsTwoByteCharacter(lead, next)) {
+            byte = kShown.belowTwoByteLimit[((lead & 0x1Fu) << 6) | (next & 0x3Fu)];
+            length = 2;
+        } else if (lead == 0xE2 && (byte = PunctuationByte(next, source[in + 2])) != 0) {
             length = 3;
-        } else if ((byte = CyrillicLetterByte(lead, source[in + 1])) != 0) {
-            // Letters А..я make up most of Russian text and come in runs.
-            do {
-                output[out++] = byte;
-                in += 2;
-            } while (in < kConvertedSourceBytes && (byte = CyrillicLetterByte(source[in], source[in + 1])) != 0);
-            continue;
         } else if (!ConvertCharacter(source + in, byte, length)) {
             return 0;
         }
