@@ -103,6 +103,7 @@ bool FinishReport() {
 #else
 #include <langinfo.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -129,16 +130,21 @@ bool UserLocaleIsUtf8() {
 
 // Asked once: a terminal that shows UTF-8 gets the comment lines as the
 // characters their bytes stand for, as a Windows console does; anything
-// else gets the bytes.
+// else gets the bytes. The kind of file standard output is decides which
+// questions are worth a call.
 bool ToUtf8Terminal() {
     if (ReportDestination == Destination::Unknown) {
+        struct stat output;
+        const bool known = fstat(STDOUT_FILENO, &output) == 0;
         // A reader that goes away (`| head`) makes the writes fail, which
         // ends the run with status 1, instead of killing it.
-        std::signal(SIGPIPE, SIG_IGN);
-        ReportDestination =
-            isatty(STDOUT_FILENO) && UserLocaleIsUtf8() ? Destination::Utf8Terminal : Destination::Stream;
+        if (!known || S_ISFIFO(output.st_mode) || S_ISSOCK(output.st_mode)) std::signal(SIGPIPE, SIG_IGN);
+        const bool terminal = known && S_ISCHR(output.st_mode) && isatty(STDOUT_FILENO);
+        ReportDestination = terminal && UserLocaleIsUtf8() ? Destination::Utf8Terminal : Destination::Stream;
+        // A terminal shows each line as it comes; anything else takes the
+        // report in a few large writes.
         static char OutputBuffer[64 * 1024];
-        if (ReportDestination == Destination::Stream) std::setvbuf(stdout, OutputBuffer, _IOFBF, sizeof OutputBuffer);
+        if (!terminal) std::setvbuf(stdout, OutputBuffer, _IOFBF, sizeof OutputBuffer);
     }
     return ReportDestination == Destination::Utf8Terminal;
 }

@@ -94,16 +94,17 @@ void WriteVendorLine(BodyCursor& body) {
 
 void WriteCommentLine(BodyCursor& body, uint32_t commentLength, bool moreFollow) {
     const std::size_t stored = ReadString(body, commentLength, kScratchSize, moreFollow);
-    // The converter looks no further than its reach, so only those bytes
-    // need zeros behind a short comment: then nothing left there by an
-    // earlier, longer comment can show.
-    if (stored < kConverterReach) std::memset(ScratchBuffer + stored, 0, kConverterReach - stored);
-    // A failed conversion leaves no terminator: the zeros end the line
-    // after the bytes converted before the failing sequence.
-    std::memset(LineBuffer, 0, kLineBufferSize);
-    Utf8ToCp1251(LineBuffer, ScratchBuffer);
+    // The converter looks at nothing after the zero that ends a text, so
+    // nothing that an earlier, longer comment left behind it can show.
+    if (stored < kConverterReach) ScratchBuffer[stored] = 0;
+    if (Utf8ToCp1251(LineBuffer, ScratchBuffer) == 0) {
+        // A failed conversion leaves no terminator. Converted again into
+        // zeros, the line ends after the bytes converted before the failing
+        // sequence. Such comments are rare: the others pay for no zeros.
+        std::memset(LineBuffer, 0, kLineBufferSize);
+        Utf8ToCp1251(LineBuffer, ScratchBuffer);
+    }
     const std::size_t shown = std::strlen(reinterpret_cast<const char*>(LineBuffer));
-    MaskControlBytes(LineBuffer, shown);
     LineBuffer[shown] = '\n';
     WriteReport(TextKind::Cp1251, CommentLine, kCommentLabelSize + shown + 1);
 }

@@ -3,8 +3,10 @@
 char ExpectedCp1251Byte(const std::string& utf8Character) {
     const bool c1Control = utf8Character.size() == 2 && utf8Character[0] == '\xC2' &&
                            static_cast<uint8_t>(utf8Character[1]) < 0xA0;
+    const auto first = static_cast<uint8_t>(utf8Character[0]);
+    const bool c0Control = utf8Character.size() == 1 && ((first < 0x20 && first != '\t') || first == 0x7F);
     const int byte = Cp1251ByteOf(utf8Character);
-    return c1Control || byte < 0 ? '?' : static_cast<char>(byte);
+    return c0Control || c1Control || byte < 0 ? '?' : static_cast<char>(byte);
 }
 
 #if defined(_WIN32)

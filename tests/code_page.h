@@ -11,7 +11,8 @@
 int Cp1251ByteOf(const std::string& utf8);
 
 // What a comment line shows for one UTF-8 character: its Windows-1251 byte,
-// or '?' where the code page has none. The C1 controls U+0080..U+009F are no
+// or '?' where the code page has none, and '?' for a control character but
+// TAB, which could drive a terminal. The C1 controls U+0080..U+009F are no
 // Windows-1251 characters, though Windows pairs U+0098 with the unassigned
 // byte 0x98.
 char ExpectedCp1251Byte(const std::string& utf8Character);

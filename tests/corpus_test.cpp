@@ -75,10 +75,8 @@ std::string Cp1251Line(const std::string& utf8) {
     for (std::size_t at = 0; at < utf8.size() && at < 256;) {
         const auto lead = static_cast<uint8_t>(utf8[at]);
         const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const char byte = ExpectedCp1251Byte(utf8.substr(at, size));
+        line += ExpectedCp1251Byte(utf8.substr(at, size));
         at += size;
-        const auto value = static_cast<uint8_t>(byte);
-        line += (value < 0x20 && value != '\t') || value == 0x7F ? '?' : byte;
     }
     return line;
 }

@@ -1,5 +1,5 @@
-// Masking of control bytes in tag text, in-process: over every byte value,
-// and the C1 controls of UTF-8 text.
+// Masking of control characters in the vendor string, in-process: over every
+// byte value, and the C1 controls of UTF-8 text.
 
 #include <gtest/gtest.h>
 
@@ -10,22 +10,13 @@
 
 namespace {
 
-TEST(MaskControlBytes, EveryByteValue) {
-    uint8_t text[255];
-    for (int i = 0; i < 255; ++i) text[i] = static_cast<uint8_t>(i + 1);
-    MaskControlBytes(text, sizeof text);
+TEST(MaskUtf8ControlCharacters, EveryByteValueAlone) {
     for (int value = 1; value <= 255; ++value) {
+        uint8_t byte = static_cast<uint8_t>(value);
+        ASSERT_EQ(MaskUtf8ControlCharacters(&byte, 1), 1u);
         const bool control = (value < 0x20 && value != '\t') || value == 0x7F;
-        EXPECT_EQ(text[value - 1], control ? '?' : value) << "byte 0x" << std::hex << value;
+        EXPECT_EQ(byte, control ? '?' : value) << "byte 0x" << std::hex << value;
     }
-}
-
-TEST(MaskControlBytes, StopsAtTheGivenLength) {
-    uint8_t text[] = {'\x1b', '[', '\x1b', '\r'};
-    MaskControlBytes(text, 2);
-    EXPECT_EQ(text[0], '?');
-    EXPECT_EQ(text[2], '\x1b');
-    EXPECT_EQ(text[3], '\r');
 }
 
 struct Utf8MaskCase {

@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Cjk", "日本", "??", 1},
         Case{"EmojiIsOneCharacter", "😀x", "?x", 1},
         Case{"C1Control", "\xC2\x85", "?", 1},
+        Case{"ControlBytesInLongAscii", "abcdefgh\x1b[31mijklmnop\x7fqrstuvwx\tyz\r\n",
+             "abcdefgh?[31mijklmnop?qrstuvwx\tyz??", 1},
         Case{"ReplacementCharacterItself", "\xEF\xBF\xBD", "?", 1},
         Case{"LeadWithoutContinuation", "\xD0\x41", "", 0},
         Case{"LoneContinuation", "\x82\x80", "", 0},
@@ -123,6 +125,26 @@ TEST(ConverterBounds, ReadsNoFurtherThanItsReach) {
     EXPECT_EQ(letter.written, std::string(255, 'b') + "\xC6" + '\0');
     const Conversion letters = Convert(std::string(253, 'b') + "ЖЖЖ", kConverterReach);
     EXPECT_EQ(letters.written, std::string(253, 'b') + "\xC6\xC6" + '\0');
+}
+
+TEST(ConverterBounds, NothingAfterTheTextsZeroCounts) {
+    // Bytes that would complete a character cut off by the zero, or carry
+    // a run on, if the converter looked past it.
+    for (const std::string& text : {std::string("ab"), std::string("Ёж"), std::string("x\xC2"),
+                                    std::string("x\xD0"), std::string("x\xE2"), std::string("x\xE2\x80"),
+                                    std::string("x\xF0\x9F\x98"), std::string(200, 'a'), std::string(255, 'a')}) {
+        const Conversion padded = Convert(text);
+        for (const char stale : {'\x80', '\x99', '\xBF', 'x', '\x1b', '\xFF'}) {
+            std::string area = text + '\0' + std::string(2047 - text.size(), stale);
+            std::vector<uint8_t> source(area.begin(), area.end());
+            uint8_t output[300];
+            std::memset(output, 0, sizeof output);
+            EXPECT_EQ(Utf8ToCp1251(output, source.data()), padded.result) << testing::PrintToString(text);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(output), padded.written.size()), padded.written)
+                << testing::PrintToString(text) << " followed by a zero and 0x" << std::hex
+                << int{static_cast<uint8_t>(stale)};
+        }
+    }
 }
 
 // UTF-8 for a code point, written out here from the encoding's bit layout.

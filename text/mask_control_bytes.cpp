@@ -8,12 +8,6 @@ bool IsControlByte(uint8_t byte) { return (byte < 0x20 && byte != '\t') || byte 
 
 }  // namespace
 
-void MaskControlBytes(uint8_t* text, std::size_t length) {
-    // Written as a select rather than a branch, so that the compiler can
-    // check many bytes at once.
-    for (std::size_t i = 0; i < length; ++i) text[i] = IsControlByte(text[i]) ? kShownInstead : text[i];
-}
-
 std::size_t MaskUtf8ControlCharacters(uint8_t* text, std::size_t length) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < length; ++i) {

@@ -10,6 +10,7 @@ namespace {
 // What a character that Windows-1251 lacks shows as, as Windows itself
 // shows it without best-fit letters.
 constexpr uint8_t kUnmappable = '?';
+constexpr uint8_t kShownForControl = '?';
 
 using Word = uint64_t;
 constexpr Word kEveryByte = 0x0101010101010101;
@@ -35,17 +36,22 @@ void CopyShortRun(uint8_t* to, const uint8_t* from, std::size_t count) {
     }
 }
 
-// How many of the word's bytes, from its first, are ASCII and not zero. A
-// byte with its top bit set is no ASCII; a zero borrows when 1 is taken from
-// every byte. A borrow can only spoil bytes after the first zero.
-std::size_t PlainAsciiBytes(Word word) {
-    const Word stops = (word | (word - kEveryByte)) & kTopBits;
+// How many of the word's bytes, from its first, are printable ASCII
+// (0x20..0x7E), which converts to itself. Worked out on the bytes' low seven
+// bits, where adding 0x60 or 0x01 carries into no other byte: a byte stops
+// the run when its top bit is set, when its low bits lie below 0x20 (the
+// control bytes and the zero that ends the text) or when they are 0x7F.
+std::size_t PrintableAsciiBytes(Word word) {
+    const Word low = word & ~kTopBits;
+    const Word stops = ((word | ~(low + 0x6060606060606060) | (low + kEveryByte)) & kTopBits);
     if (stops == 0) return sizeof word;
     // Ones in the low bit of every byte up to and including the first stop,
     // added up in the top byte.
     const Word upToFirstStop = ((stops - 1) & ~stops) & kEveryByte;
     return static_cast<std::size_t>((upToFirstStop * kEveryByte) >> 56) - 1;
 }
+
+bool IsPrintableAscii(uint8_t byte) { return byte - 0x20u < 0x5Fu; }
 
 // A lead byte C2..DF and a continuation byte: a two-byte character, which
 // needs no further check. One test, so that text mixing letters of
@@ -116,23 +122,31 @@ int Utf8ToCp1251(uint8_t* output, const uint8_t* source) {
         const uint8_t lead = source[in];
         if (lead < 0x80) {
             if (lead == 0) break;
-            // ASCII comes in runs, and a run converts to itself: a word at a
-            // time while the word lies inside the examined bytes and holds
-            // nothing else. No byte past the run is written: a line that
-            // fails later shows exactly what was converted.
-            std::size_t plain = 1;
+            // ASCII comes in runs, and a run of printable ASCII converts to
+            // itself: a word at a time while the word lies inside the
+            // examined bytes and holds nothing else. No byte past the run is
+            // written: a line that fails later shows exactly what was
+            // converted.
+            std::size_t run = IsPrintableAscii(lead) ? 1 : 0;
             if (in + sizeof(Word) <= kConvertedSourceBytes) {
-                plain = PlainAsciiBytes(LoadLittleEndianWord(source + in));
-                if (plain == sizeof(Word)) {
+                run = PrintableAsciiBytes(LoadLittleEndianWord(source + in));
+                if (run == sizeof(Word)) {
                     std::memcpy(output + out, source + in, sizeof(Word));
                     in += sizeof(Word);
                     out += sizeof(Word);
                     continue;
                 }
             }
-            CopyShortRun(output + out, source + in, plain);
-            in += plain;
-            out += plain;
+            if (run == 0) {
+                // A control byte could drive the terminal: it shows as '?',
+                // but for TAB.
+                output[out++] = lead == '\t' ? '\t' : kShownForControl;
+                ++in;
+                continue;
+            }
+            CopyShortRun(output + out, source + in, run);
+            in += run;
+            out += run;
             continue;
         }
         const uint8_t next = source[in + 1];

@@ -11,10 +11,13 @@ constexpr std::size_t kConvertedSourceBytes = 256;
 // that begins at the last examined byte ends three bytes further on.
 constexpr std::size_t kConverterReach = kConvertedSourceBytes + 3;
 
-// Converts zero-terminated UTF-8 text into Windows-1251: ASCII as itself, a
-// character that the code page has as its byte, any other character as '?'.
-// The source must be readable up to kConverterReach bytes and zero-padded
-// after a shorter text; the output receives at most 257 bytes.
+// Converts zero-terminated UTF-8 text into Windows-1251 as a comment line
+// shows it: printable ASCII and TAB as themselves, a character that the code
+// page has as its byte, any other character as '?', the control characters
+// too (C0 but TAB, DEL, C1), which could drive a terminal.
+// The source must be readable up to kConverterReach bytes, and a shorter
+// text must be followed by a zero; nothing after that zero is looked at, so
+// it may hold anything. The output receives at most 257 bytes.
 // Returns 1 with the output zero-terminated, or 0 at bytes that aren't
 // well-formed UTF-8, with the bytes converted before them written and no
 // terminating zero.
