@@ -49,10 +49,11 @@ bool FindProcess(HANDLE snapshot, DWORD id, PROCESSENTRY32W& entry) {
     return false;
 }
 
-// The file name of the process that started this one, or nullptr when it
-// has ended or can't be told.
+// The snapshot's entry for this process, then for its parent.
 PROCESSENTRY32W Process;
 
+// The file name of the process that started this one, or nullptr when it
+// has ended or can't be told.
 const wchar_t* ParentProcessName() {
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) return nullptr;
