@@ -86,7 +86,8 @@ TEST(ConsoleText, CharactersLineEndsAsCrLfAndPairsStayWhole) {
         PutConsoleCharacter('x');
         PutConsoleCharacter(0x1F600);
         PutConsoleCharacter('\n');
-        expected.insert(expected.end(), {L'x', static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00), L'\r', L'\n'});
+        expected.insert(expected.end(),
+                        {L'x', static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00), L'\r', L'\n'});
     }
     ASSERT_TRUE(FlushConsoleText());
     EXPECT_EQ(Received(), expected);

@@ -19,6 +19,14 @@ TEST(MaskUtf8ControlCharacters, EveryByteValueAlone) {
     }
 }
 
+TEST(MaskUtf8ControlCharacters, StopsAtTheGivenLength) {
+    uint8_t text[] = {'\x1b', '[', '\x1b', '\r'};
+    EXPECT_EQ(MaskUtf8ControlCharacters(text, 2), 2u);
+    EXPECT_EQ(text[0], '?');
+    EXPECT_EQ(text[2], '\x1b');
+    EXPECT_EQ(text[3], '\r');
+}
+
 struct Utf8MaskCase {
     const char* name;
     std::string text;

@@ -128,11 +128,11 @@ TEST(WalkErrors, MissingFileIsReportedAfterTheInputLine) {
 // Only a regular file is read: a directory can't be, and a pipe would keep
 // the run waiting for a writer.
 TEST(WalkErrors, WhatIsNoFileCantBeOpened) {
-    const RunResult directory = RunOnDirectory();
+    const RunResult directory = RunOnNoFile(NoFile::Directory);
     EXPECT_EQ(directory.output, Report("ERROR: Can't open file\n"));
     EXPECT_EQ(directory.status, 1);
     if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr) return;  // a named pipe is a POSIX thing
-    const RunResult fifo = RunOnFifo();
+    const RunResult fifo = RunOnNoFile(NoFile::Fifo);
     EXPECT_EQ(fifo.output, Report("ERROR: Can't open file\n"));
     EXPECT_EQ(fifo.status, 1);
 }

@@ -110,21 +110,13 @@ RunResult RunWithoutInput() {
     return Run();
 }
 
-RunResult RunOnDirectory() {
+RunResult RunOnNoFile(NoFile kind) {
     const std::string path = InputPath();
     std::remove(path.c_str());
-    if (mkdir(path.c_str(), 0755) != 0) ADD_FAILURE() << "cannot make the folder " << path;
+    const int made = kind == NoFile::Directory ? mkdir(path.c_str(), 0755) : mkfifo(path.c_str(), 0644);
+    if (made != 0) ADD_FAILURE() << "cannot make " << path;
     const RunResult result = Run();
-    rmdir(path.c_str());
-    return result;
-}
-
-RunResult RunOnFifo() {
-    const std::string path = InputPath();
-    std::remove(path.c_str());
-    if (mkfifo(path.c_str(), 0644) != 0) ADD_FAILURE() << "cannot make the pipe " << path;
-    const RunResult result = Run();
-    std::remove(path.c_str());
+    std::remove(path.c_str());  // a folder too
     return result;
 }
 

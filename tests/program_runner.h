@@ -31,8 +31,8 @@ RunResult RunWithoutInput();
 
 // Runs the program with a directory, or a named pipe that nobody writes to,
 // where the input file belongs.
-RunResult RunOnDirectory();
-RunResult RunOnFifo();
+enum class NoFile { Directory, Fifo };
+RunResult RunOnNoFile(NoFile kind);
 
 // Writes `bytes` as the input file and runs the program with its standard
 // output on a pseudo-terminal, in the locale `locale` (LC_ALL). The output

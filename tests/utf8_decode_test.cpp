@@ -81,7 +81,8 @@ TEST(Utf8Encoding, CodePointsAtTheEdgesOfEachLength) {
     for (const auto& c : cases) {
         uint8_t bytes[kMaxUtf8Length];
         const std::size_t length = EncodeUtf8(c.codePoint, bytes);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), length), c.bytes) << std::hex << "U+" << c.codePoint;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), length), c.bytes)
+            << std::hex << "U+" << c.codePoint;
     }
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "code_page.h"
+#include "text/utf8_decode.h"
+#include "text/utf8_encode.h"
 #include "text/utf8_to_cp1251.h"
 
 namespace {
@@ -20,12 +22,14 @@ struct Conversion {
     std::string written;  // every byte the converter wrote, terminator included
 };
 
-// Converts `text` from a zero-padded area of `areaSize` bytes. The output area
-// is filled with two different patterns in two runs: the bytes that come out
-// the same were written.
-Conversion Convert(const std::string& text, std::size_t areaSize = 2048) {
-    std::vector<uint8_t> source(areaSize, 0);
+// Converts `text` from an area of `areaSize` bytes, where a zero follows a
+// shorter text and `after` fills the rest. The output area is filled with two
+// different patterns in two runs: the bytes that come out the same were
+// written.
+Conversion Convert(const std::string& text, std::size_t areaSize = 2048, uint8_t after = 0) {
+    std::vector<uint8_t> source(areaSize, after);
     std::memcpy(source.data(), text.data(), text.size());
+    if (text.size() < areaSize) source[text.size()] = 0;
     uint8_t first[300];
     uint8_t second[300];
     std::memset(first, 0xCC, sizeof first);
@@ -134,38 +138,20 @@ TEST(ConverterBounds, NothingAfterTheTextsZeroCounts) {
                                     std::string("x\xD0"), std::string("x\xE2"), std::string("x\xE2\x80"),
                                     std::string("x\xF0\x9F\x98"), std::string(200, 'a'), std::string(255, 'a')}) {
         const Conversion padded = Convert(text);
-        for (const char stale : {'\x80', '\x99', '\xBF', 'x', '\x1b', '\xFF'}) {
-            std::string area = text + '\0' + std::string(2047 - text.size(), stale);
-            std::vector<uint8_t> source(area.begin(), area.end());
-            uint8_t output[300];
-            std::memset(output, 0, sizeof output);
-            EXPECT_EQ(Utf8ToCp1251(output, source.data()), padded.result) << testing::PrintToString(text);
-            EXPECT_EQ(std::string(reinterpret_cast<const char*>(output), padded.written.size()), padded.written)
-                << testing::PrintToString(text) << " followed by a zero and 0x" << std::hex
-                << int{static_cast<uint8_t>(stale)};
+        for (const int stale : {0x80, 0x99, 0xBF, int{'x'}, 0x1b, 0xFF}) {
+            const Conversion behindStale = Convert(text, 2048, static_cast<uint8_t>(stale));
+            EXPECT_EQ(behindStale.result, padded.result) << testing::PrintToString(text);
+            EXPECT_EQ(behindStale.written, padded.written)
+                << testing::PrintToString(text) << " followed by a zero and 0x" << std::hex << stale;
         }
     }
 }
 
-// UTF-8 for a code point, written out here from the encoding's bit layout.
-std::string EncodeUtf8(uint32_t codePoint) {
-    std::string bytes;
-    if (codePoint < 0x80) {
-        bytes += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        bytes += static_cast<char>(0xC0 | (codePoint >> 6));
-        bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        bytes += static_cast<char>(0xE0 | (codePoint >> 12));
-        bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        bytes += static_cast<char>(0xF0 | (codePoint >> 18));
-        bytes += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    return bytes;
+// A code point's UTF-8, as the input of a conversion (the encoder has tests
+// of its own).
+std::string Utf8Of(uint32_t codePoint) {
+    uint8_t bytes[kMaxUtf8Length];
+    return std::string(reinterpret_cast<const char*>(bytes), EncodeUtf8(codePoint, bytes));
 }
 
 bool IsSurrogate(uint32_t codePoint) { return codePoint >= 0xD800 && codePoint <= 0xDFFF; }
@@ -177,7 +163,7 @@ TEST(ConverterAgainstTheCodePage, EveryCodePointAloneAndInsideAscii) {
     for (uint32_t codePoint = 0x10000; codePoint <= 0x10FFFF; codePoint += 0x3FF) codePoints.push_back(codePoint);
     codePoints.push_back(0x10FFFF);
     for (const uint32_t codePoint : codePoints) {
-        const std::string utf8 = EncodeUtf8(codePoint);
+        const std::string utf8 = Utf8Of(codePoint);
         const char expected = ExpectedCp1251Byte(utf8);
         const Conversion alone = Convert(utf8);
         ASSERT_EQ(alone.result, 1) << std::hex << "U+" << codePoint;
