@@ -1,22 +1,30 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // Every piece of the report reaches standard output through here, tagged with
-// what its bytes are. Written to a file or a pipe, the bytes go out as they
-// are (the path in the comment lines' code page on Windows). Written to a
-// Windows console, the text goes out as Unicode, so that it reads right
-// whatever the console's code page.
+// what its bytes are; only this layer knows where the report goes, and it
+// alone encodes for it. A file or a pipe gets the report's bytes: comment
+// lines in Windows-1251, the rest as stored (the path in Windows-1251 on
+// Windows). A screen gets the text: a Windows console as Unicode, a terminal
+// that shows UTF-8 in UTF-8, every character that a comment holds shown as
+// itself, whatever the console's code page. A POSIX terminal of another
+// 8-bit character set gets the bytes with 0x80..0x9F, its C1 controls, as '?'.
 
 enum class TextKind {
     Ascii,       // labels, numbers, separators, line ends
-    Cp1251,      // a converted comment line (its ASCII label included)
     StoredUtf8,  // the vendor string as the file stores it, meant to be UTF-8
     Path,        // the configured input path
 };
 
 void WriteReport(TextKind kind, const char* text, std::size_t length);
 void WriteReport(TextKind kind, const char* text);  // zero-terminated
+
+// A comment line: the label (ASCII), the comment's text as the file stores
+// it, and a line end. The text is UTF-8 as Utf8ToCp1251 takes it: readable
+// for kConverterReach bytes, a shorter text followed by a zero.
+void WriteCommentLine(const char* label, const uint8_t* text);
 
 // The length of what snprintf wrote into a buffer of bufferSize bytes, given
 // its result: 0 for an error, the buffer less its zero when cut short.

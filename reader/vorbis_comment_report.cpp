@@ -6,18 +6,11 @@
 #include "platform/file_access.h"
 #include "platform/report_output.h"
 #include "text/mask_control_bytes.h"
-#include "text/utf8_to_cp1251.h"
+#include "text/utf8_to_cp1251.h"  // kConverterReach
 
 namespace {
 
-// A comment line is written with one call: the label stands in front of
-// LineBuffer, the converter writes its text straight behind it, and the line
-// end replaces the text's zero.
 constexpr char kCommentLabel[] = "CommentLine: ";
-constexpr std::size_t kCommentLabelSize = sizeof kCommentLabel - 1;
-constexpr std::size_t kLineBufferSize = 260;  // room for the converter's at most 257 bytes
-char CommentLine[kCommentLabelSize + kLineBufferSize];
-uint8_t* const LineBuffer = reinterpret_cast<uint8_t*>(CommentLine + kCommentLabelSize);
 
 // The vendor line keeps one byte of ScratchBuffer for its terminating zero.
 constexpr std::size_t kVendorKeep = kScratchSize - 1;
@@ -92,21 +85,12 @@ void WriteVendorLine(BodyCursor& body) {
     WriteReport(TextKind::Ascii, "\n");
 }
 
-void WriteCommentLine(BodyCursor& body, uint32_t commentLength, bool moreFollow) {
+void ReportComment(BodyCursor& body, uint32_t commentLength, bool moreFollow) {
     const std::size_t stored = ReadString(body, commentLength, kScratchSize, moreFollow);
-    // The converter looks at nothing after the zero that ends a text, so
-    // nothing that an earlier, longer comment left behind it can show.
+    // The line shows nothing after the zero that ends a text, so nothing
+    // that an earlier, longer comment left behind it can show.
     if (stored < kConverterReach) ScratchBuffer[stored] = 0;
-    if (Utf8ToCp1251(LineBuffer, ScratchBuffer) == 0) {
-        // A failed conversion leaves no terminator. Converted again into
-        // zeros, the line ends after the bytes converted before the failing
-        // sequence. Such comments are rare: the others pay for no zeros.
-        std::memset(LineBuffer, 0, kLineBufferSize);
-        Utf8ToCp1251(LineBuffer, ScratchBuffer);
-    }
-    const std::size_t shown = std::strlen(reinterpret_cast<const char*>(LineBuffer));
-    LineBuffer[shown] = '\n';
-    WriteReport(TextKind::Cp1251, CommentLine, kCommentLabelSize + shown + 1);
+    WriteCommentLine(kCommentLabel, ScratchBuffer);
 }
 
 }  // namespace
@@ -124,12 +108,10 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
     result = std::snprintf(line, sizeof line, "CommentsCount: %u\n", static_cast<unsigned>(commentCount));
     WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
 
-    std::memcpy(CommentLine, kCommentLabel, kCommentLabelSize);
-
     for (uint32_t index = 0; index < commentCount; ++index) {
         uint32_t commentLength = 0;
         if (!ReadLittleEndianField(body, commentLength)) break;
-        WriteCommentLine(body, commentLength, index + 1 < commentCount);
+        ReportComment(body, commentLength, index + 1 < commentCount);
     }
     WriteReport(TextKind::Ascii, kSeparatorLine);
 }

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -58,16 +60,21 @@ int Private(int descriptor) {
 }
 
 // Starts the command with standard output and standard error on the given
-// descriptors (-1 leaves them as they are), in a session of its own, with
-// LC_ALL set when `locale` isn't empty.
-pid_t Start(int output, int errors, const std::string& locale = "") {
-    const std::string command = Command();
+// descriptors (-1 leaves them as they are), in a session of its own, in the
+// locale `locale` (LC_ALL; an empty one: no locale variable at all; nullptr:
+// the test's own). The shell execs the program, so that the child is the
+// program itself.
+pid_t Start(int output, int errors, const char* locale = nullptr) {
+    const std::string command = "exec " + Command();
     const pid_t child = fork();
     if (child == 0) {
         setsid();
         if (output >= 0) dup2(output, STDOUT_FILENO);
         if (errors >= 0) dup2(errors, STDERR_FILENO);
-        if (!locale.empty()) setenv("LC_ALL", locale.c_str(), 1);
+        if (locale != nullptr && *locale != 0) setenv("LC_ALL", locale, 1);
+        if (locale != nullptr && *locale == 0)
+            for (const char* variable : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC", "LANG", "LANGUAGE"})
+                unsetenv(variable);
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -90,6 +97,25 @@ void WriteInput(const std::string& bytes, uint64_t size) {
     }
     if (size > bytes.size() && truncate(path.c_str(), static_cast<off_t>(size)) != 0)
         ADD_FAILURE() << "cannot extend " << path << " to " << size << " bytes";
+}
+
+// Opens a pseudo-terminal that passes bytes on unchanged (no CR in front of
+// LF); returns its master side and sets `terminal` to the program's side.
+int OpenTerminal(int& terminal) {
+    const int master = Private(posix_openpt(O_RDWR | O_NOCTTY));
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return -1;
+    }
+    terminal = Private(open(ptsname(master), O_RDWR | O_NOCTTY));
+    termios settings{};
+    if (terminal < 0 || tcgetattr(terminal, &settings) != 0) {
+        ADD_FAILURE() << "cannot open the terminal side";
+        return -1;
+    }
+    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(terminal, TCSANOW, &settings);
+    return master;
 }
 
 }  // namespace
@@ -120,27 +146,61 @@ RunResult RunOnNoFile(NoFile kind) {
     return result;
 }
 
-RunResult RunOnTerminal(const std::string& bytes, const std::string& locale) {
+RunResult RunOnTerminal(const std::string& bytes, const char* locale) {
     WriteInput(bytes, 0);
     RunResult result{std::string(), -1};
-    const int master = Private(posix_openpt(O_RDWR | O_NOCTTY));
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
-        ADD_FAILURE() << "no pseudo-terminal";
-        return result;
-    }
-    const int terminal = Private(open(ptsname(master), O_RDWR | O_NOCTTY));
-    termios settings{};
-    if (terminal < 0 || tcgetattr(terminal, &settings) != 0) {
-        ADD_FAILURE() << "cannot open the terminal side";
-        return result;
-    }
-    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    tcsetattr(terminal, TCSANOW, &settings);
+    int terminal = -1;
+    const int master = OpenTerminal(terminal);
+    if (master < 0) return result;
     const pid_t child = Start(terminal, -1, locale);
     close(terminal);
     result.output = ReadToEnd(master);
     result.status = StatusOf(child);
     return result;
+}
+
+std::size_t FirstWriteToTerminal(const std::string& bytes) {
+    WriteInput(bytes, 0);
+    int terminal = -1;
+    const int master = OpenTerminal(terminal);
+    if (master < 0) return 0;
+    // With the terminal's output suspended, the program's first write to it
+    // waits, and the system shows the call and its size.
+    tcflow(terminal, TCOOFF);
+    const pid_t child = Start(terminal, -1, "C.UTF-8");
+    std::size_t size = 0;
+    const std::string callFile = "/proc/" + std::to_string(child) + "/syscall";
+    for (int tries = 0; tries < 500 && size == 0; ++tries) {
+        usleep(10000);
+        std::ifstream call(callFile);
+        long number = -1;
+        std::string descriptor, buffer, count;
+        if (call >> number >> descriptor >> buffer >> count && number == SYS_write && descriptor == "0x1")
+            size = std::stoul(count, nullptr, 16);
+    }
+    if (size == 0) ADD_FAILURE() << "the program made no write to the terminal in 5 s";
+    tcflow(terminal, TCOON);
+    close(terminal);
+    ReadToEnd(master);
+    StatusOf(child);
+    return size;
+}
+
+int RunIntoClosedSocket(const std::string& bytes, std::string& errors) {
+    WriteInput(bytes, 0);
+    int sockets[2];
+    int errorPipe[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) != 0 || pipe(errorPipe) != 0) {
+        ADD_FAILURE() << "no socket pair";
+        return -1;
+    }
+    for (const int descriptor : {sockets[0], sockets[1], errorPipe[0], errorPipe[1]}) Private(descriptor);
+    close(sockets[1]);  // the peer is gone before the program writes
+    const pid_t child = Start(sockets[0], errorPipe[1]);
+    close(sockets[0]);
+    close(errorPipe[1]);
+    errors = ReadToEnd(errorPipe[0]);
+    return StatusOf(child);
 }
 
 RunResult RunIntoPipeClosedEarly(const std::string& bytes) {

@@ -35,10 +35,19 @@ enum class NoFile { Directory, Fifo };
 RunResult RunOnNoFile(NoFile kind);
 
 // Writes `bytes` as the input file and runs the program with its standard
-// output on a pseudo-terminal, in the locale `locale` (LC_ALL). The output
-// is what the terminal received; the terminal passes bytes on unchanged
-// (no CR in front of LF).
-RunResult RunOnTerminal(const std::string& bytes, const std::string& locale);
+// output on a pseudo-terminal, in the locale `locale` (LC_ALL; "" runs it
+// with no locale variable set at all). The output is what the terminal
+// received; the terminal passes bytes on unchanged (no CR in front of LF).
+RunResult RunOnTerminal(const std::string& bytes, const char* locale);
+
+// Writes `bytes` as the input file and runs the program on a pseudo-terminal;
+// returns how many bytes its first write to the terminal hands over.
+std::size_t FirstWriteToTerminal(const std::string& bytes);
+
+// Writes `bytes` as the input file and runs the program with its standard
+// output on a socket whose peer has closed; returns the exit status and
+// sets `errors` to what the program wrote to its standard error.
+int RunIntoClosedSocket(const std::string& bytes, std::string& errors);
 
 // Writes `bytes` as the input file and runs the program into a pipe whose
 // reader takes the first line and closes its end. The output is what the

@@ -1,10 +1,13 @@
-// Where the report goes decides what it is: a terminal that shows UTF-8 gets
-// the comment lines as text, anything else the report's bytes; and a reader
-// that goes away ends the run with status 1, quietly.
+// Where the report goes decides how it is encoded: a terminal that shows
+// UTF-8 gets every character a comment holds, a terminal of another 8-bit
+// character set the report's bytes with its C1 controls masked, a file or a
+// pipe the report's bytes; and a reader that goes away ends the run with
+// status 1, quietly.
 
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 #include "expected_report.h"
@@ -16,24 +19,48 @@ using namespace flac;
 namespace {
 
 const std::string kVendor = "кодер 1.0";
-const std::vector<std::string> kComments = {"TITLE=Ёлка «Новый год»", "TYPO=Don’t — № 5… „Вальс“ €5 é 😀",
-                                            "ESCAPE=a\x1b[31m"};
+const std::string kLong = std::string(255, 'A') + "řtail";  // ř begins at byte 255
+const std::vector<std::string> kComments = {"ARTIST=Antonín Dvořák",
+                                            "ALBUM=Björk — Homogenic",
+                                            "COMPOSER=Camille Saint-Saëns",
+                                            "COMMENT=東京 😀",
+                                            "TITLE=Ёлка «Новый год»",
+                                            "TYPO=Don’t № 5… „Вальс“ €5",
+                                            "ESCAPE=a\x1b[31m\xC2\x9B\x7F",
+                                            "BROKEN=Dvořák\xFFrest",
+                                            std::string("ZERO=Björk\0hidden", 17),
+                                            kLong};
 const std::string kBlock = VorbisCommentBlock(true, kVendor, kComments);
 const std::string kStream = kMarker + OneSecondBlock(false) + kBlock;
 
-// What a reader of the tags expects to see: each character as itself, '?' for
-// what Windows-1251 lacks (é, the emoji) and for a control byte.
+// What a reader of the tags expects to see on a screen: each character as
+// itself, a control character as '?', the line ending where the text or its
+// well-formed UTF-8 ends, or after the character that begins at byte 255.
 const std::string kShownAsText =
     Report(OneSecondLines(kStream.size()) +
-           VorbisLines(kBlock.size() - 4, kVendor, 3,
-                       {"TITLE=Ёлка «Новый год»", "TYPO=Don’t — № 5… „Вальс“ €5 ? ?", "ESCAPE=a?[31m"}));
+           VorbisLines(kBlock.size() - 4, kVendor, 10,
+                       {"ARTIST=Antonín Dvořák", "ALBUM=Björk — Homogenic", "COMPOSER=Camille Saint-Saëns",
+                        "COMMENT=東京 😀", "TITLE=Ёлка «Новый год»", "TYPO=Don’t № 5… „Вальс“ €5",
+                        "ESCAPE=a?[31m??", "BROKEN=Dvořák", "ZERO=Björk", std::string(255, 'A') + "ř"}));
 
-// The same lines as the report's Windows-1251 bytes.
+// The same lines as the report's Windows-1251 bytes: '?' for what the code
+// page lacks.
 const std::string kReportBytes =
     Report(OneSecondLines(kStream.size()) +
-           VorbisLines(kBlock.size() - 4, kVendor, 3,
-                       {"TITLE=\xA8\xEB\xEA\xE0 \xAB\xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\xBB",
-                        "TYPO=Don\x92t \x97 \xB9 5\x85 \x84\xC2\xE0\xEB\xFC\xF1\x93 \x88" "5 ? ?", "ESCAPE=a?[31m"}));
+           VorbisLines(kBlock.size() - 4, kVendor, 10,
+                       {"ARTIST=Anton?n Dvo??k", "ALBUM=Bj?rk \x97 Homogenic", "COMPOSER=Camille Saint-Sa?ns",
+                        "COMMENT=?? ?", "TITLE=\xA8\xEB\xEA\xE0 \xAB\xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\xBB",
+                        "TYPO=Don\x92t \xB9 5\x85 \x84\xC2\xE0\xEB\xFC\xF1\x93 \x88" "5", "ESCAPE=a?[31m??",
+                        "BROKEN=Dvo??k", "ZERO=Bj?rk", std::string(255, 'A') + "?"}));
+
+// A terminal of an 8-bit character set gets those bytes with 0x80..0x9F,
+// its C1 controls, as '?', in every line.
+std::string WithC1BytesMasked(std::string bytes) {
+    for (char& c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F) c = '?';
+    return bytes;
+}
+const std::string kMaskedBytes = WithC1BytesMasked(kReportBytes);
 
 bool LaunchedThroughAnotherProgram() { return std::getenv("FLACREPORT_TEST_COMMAND") != nullptr; }
 
@@ -45,18 +72,21 @@ bool LocaleInstalled(const char* name) {
 }
 
 struct TerminalCase {
-    const char* locale;
+    const char* name;
+    const char* locale;  // "": no locale variable at all
+    bool mustBeInstalled;
     const std::string* expected;
 };
 
-void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.locale; }
+void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
 
 class OnATerminal : public testing::TestWithParam<TerminalCase> {};
 
-TEST_P(OnATerminal, ShowsTextInAUtf8LocaleAndBytesOtherwise) {
+TEST_P(OnATerminal, ShowsTheTextOrMaskedBytes) {
     if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the terminal";
     const TerminalCase& c = GetParam();
-    if (!LocaleInstalled(c.locale)) GTEST_SKIP() << "locale " << c.locale << " isn't installed (locale-gen)";
+    if (c.mustBeInstalled && !LocaleInstalled(c.locale))
+        GTEST_SKIP() << "locale " << c.locale << " isn't installed (locale-gen, localedef)";
     const RunResult result = RunOnTerminal(kStream, c.locale);
     EXPECT_EQ(result.output, *c.expected);
     EXPECT_EQ(result.status, 0);
@@ -64,28 +94,53 @@ TEST_P(OnATerminal, ShowsTextInAUtf8LocaleAndBytesOtherwise) {
 
 // ru_RU.UTF-8 writes numbers with a decimal comma: the report's numbers
 // must not follow it.
-INSTANTIATE_TEST_SUITE_P(Locales, OnATerminal,
-                         testing::Values(TerminalCase{"C.UTF-8", &kShownAsText},
-                                         TerminalCase{"ru_RU.UTF-8", &kShownAsText},
-                                         TerminalCase{"C", &kReportBytes}),
-                         [](const testing::TestParamInfo<TerminalCase>& info) {
-                             std::string name = info.param.locale;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Locales, OnATerminal,
+    testing::Values(TerminalCase{"CUtf8", "C.UTF-8", true, &kShownAsText},
+                    TerminalCase{"RussianUtf8", "ru_RU.UTF-8", true, &kShownAsText},
+                    TerminalCase{"C", "C", false, &kShownAsText},
+                    TerminalCase{"NoLocaleAtAll", "", false, &kShownAsText},
+                    TerminalCase{"Utf8NameNotInstalled", "xx_XX.UTF-8", false, &kShownAsText},
+                    TerminalCase{"Koi8r", "ru_RU.KOI8-R", true, &kMaskedBytes},
+                    TerminalCase{"EightBitNameNotInstalled", "xx_XX.KOI8-R", false, &kMaskedBytes}),
+    [](const testing::TestParamInfo<TerminalCase>& info) { return std::string(info.param.name); });
 
-TEST(InAPipe, TheReportsBytesWhateverTheLocale) {
-    const char* previous = std::getenv("LC_ALL");
-    const std::string saved = previous != nullptr ? previous : "";
-    setenv("LC_ALL", "C.UTF-8", 1);
+TEST(TerminalBuffering, EachLineIsHandedOverAsItIsWritten) {
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the terminal";
+    // A terminal shows each line as it comes: the first write is the first line.
+    EXPECT_EQ(FirstWriteToTerminal(kStream), Report("").size());
+}
+
+class ToAFileOrPipe : public testing::Test {
+protected:
+    // Whatever the locale says, a file or a pipe gets the report's bytes.
+    void SetUp() override {
+        const char* previous = std::getenv("LC_ALL");
+        saved_ = previous != nullptr ? previous : "";
+        hadLocale_ = previous != nullptr;
+        setenv("LC_ALL", "C.UTF-8", 1);
+    }
+    void TearDown() override {
+        if (hadLocale_)
+            setenv("LC_ALL", saved_.c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+    std::string saved_;
+    bool hadLocale_ = false;
+};
+
+TEST_F(ToAFileOrPipe, APipeGetsTheReportsBytes) {
     const RunResult result = RunOn(kStream);
-    if (previous != nullptr)
-        setenv("LC_ALL", saved.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
     EXPECT_EQ(result.output, kReportBytes);
     EXPECT_EQ(result.status, 0);
+}
+
+TEST_F(ToAFileOrPipe, AFileGetsTheReportsBytes) {
+    const std::string file = testing::TempDir() + "flacreport-report.txt";
+    EXPECT_EQ(RunWithOutputTo(kStream, file), 0);
+    EXPECT_EQ(ReadWholeFile(file), kReportBytes);
+    std::remove(file.c_str());
 }
 
 TEST(InAPipe, AReaderThatGoesAwayEndsTheRunWithStatusOneQuietly) {
@@ -98,6 +153,13 @@ TEST(InAPipe, AReaderThatGoesAwayEndsTheRunWithStatusOneQuietly) {
     const RunResult result = RunIntoPipeClosedEarly(stream);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output, "") << "standard error";
+}
+
+TEST(OnASocket, APeerThatHasClosedEndsTheRunWithStatusOneQuietly) {
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the socket";
+    std::string errors;
+    EXPECT_EQ(RunIntoClosedSocket(kStream, errors), 1);
+    EXPECT_EQ(errors, "") << "standard error";
 }
 
 }  // namespace

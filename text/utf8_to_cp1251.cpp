@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cp1251_table.h"
+#include "mask_control_bytes.h"
 #include "utf8_decode.h"
 
 namespace {
@@ -10,7 +11,6 @@ namespace {
 // What a character that Windows-1251 lacks shows as, as Windows itself
 // shows it without best-fit letters.
 constexpr uint8_t kUnmappable = '?';
-constexpr uint8_t kShownForControl = '?';
 
 using Word = uint64_t;
 constexpr Word kEveryByte = 0x0101010101010101;
@@ -167,4 +167,15 @@ int Utf8ToCp1251(uint8_t* output, const uint8_t* source) {
     }
     output[out] = 0;
     return 1;
+}
+
+std::size_t Cp1251LineText(uint8_t* output, const uint8_t* source) {
+    if (Utf8ToCp1251(output, source) == 0) {
+        // A failed conversion leaves no terminator. Converted again into
+        // zeros, the line ends after the bytes converted before the failing
+        // sequence. Such comments are rare: the others pay for no zeros.
+        std::memset(output, 0, kConvertedSourceBytes + 1);
+        Utf8ToCp1251(output, source);
+    }
+    return std::strlen(reinterpret_cast<const char*>(output));
 }

@@ -22,3 +22,9 @@ constexpr std::size_t kConverterReach = kConvertedSourceBytes + 3;
 // well-formed UTF-8, with the bytes converted before them written and no
 // terminating zero.
 int Utf8ToCp1251(uint8_t* output, const uint8_t* source);
+
+// The Windows-1251 text of a comment line: the conversion, and for text
+// that isn't well-formed UTF-8 the bytes converted before the failing
+// sequence. Writes it, zero-terminated, into output (at most 257 bytes) and
+// returns its length.
+std::size_t Cp1251LineText(uint8_t* output, const uint8_t* source);

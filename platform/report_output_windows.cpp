@@ -1,0 +1,126 @@
+#include <cstdio>
+#include <cstring>
+
+#include "platform/comment_line.h"
+#include "platform/console_text.h"
+#include "platform/cygwin_pty.h"
+#include "platform/file_access.h"
+#include "platform/report_output.h"
+#include "platform/windows_api.h"
+#include "text/cp1251_table.h"
+#include "text/utf8_decode.h"
+
+namespace {
+
+enum class Destination { Unknown, Console, Utf8Terminal, Stream };
+Destination ReportDestination = Destination::Unknown;
+HANDLE Output = nullptr;
+
+constexpr UINT kCommentCodePage = 1251;
+char PathBytes[kMaxPathUnits * 3];
+
+bool WriteToConsole(const wchar_t* units, std::size_t count) {
+    while (count > 0) {
+        DWORD written = 0;
+        if (!WriteConsoleW(Output, units, static_cast<DWORD>(count), &written, nullptr) || written == 0) return false;
+        units += written;
+        count -= written;
+    }
+    return true;
+}
+
+// A pipe that is the terminal of Cygwin or MSYS2 (mintty, Git Bash), which
+// shows UTF-8.
+bool IsCygwinPty(HANDLE handle) {
+    if (GetFileType(handle) != FILE_TYPE_PIPE) return false;
+    // FILE_NAME_INFO and room for a name of up to 1024 units.
+    union {
+        FILE_NAME_INFO info;
+        wchar_t room[sizeof(FILE_NAME_INFO) / sizeof(wchar_t) + 1024];
+    } name;
+    if (!GetFileInformationByHandleEx(handle, FileNameInfo, &name, sizeof name)) return false;
+    return IsCygwinPtyName(name.info.FileName, name.info.FileNameLength / sizeof(wchar_t));
+}
+
+// Asked once: a console takes UTF-16 characters, a Cygwin terminal UTF-8,
+// anything else the bytes.
+Destination WhereTheReportGoes() {
+    if (ReportDestination == Destination::Unknown) {
+        Output = GetStdHandle(STD_OUTPUT_HANDLE);
+        if (IsConsole(Output))
+            ReportDestination = Destination::Console;
+        else if (IsCygwinPty(Output))
+            ReportDestination = Destination::Utf8Terminal;
+        else
+            ReportDestination = Destination::Stream;
+        SetConsoleWriter(WriteToConsole);
+    }
+    return ReportDestination;
+}
+
+// The path in the given code page (Windows-1251 for a file, the code page of
+// the comment lines, or UTF-8 for a terminal), with '?' for a character that
+// the code page lacks; a path that can't be converted stays the bytes it is.
+const char* PathIn(UINT codePage, const char* path) {
+    const wchar_t* wide = codePage == CP_UTF8 ? WidenPath(path) : WidenUtf8Path(path);
+    if (wide == nullptr) return path;
+    // No best-fit letters: a character that Windows-1251 lacks shows as '?'.
+    const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const int size = WideCharToMultiByte(codePage, flags, wide, -1, PathBytes, static_cast<int>(sizeof PathBytes),
+                                         codePage == CP_UTF8 ? nullptr : "?", nullptr);
+    return size > 0 ? PathBytes : path;
+}
+
+void PutConsoleText(TextKind kind, const char* text, std::size_t length) {
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text);
+    switch (kind) {
+        case TextKind::Ascii:
+            for (std::size_t i = 0; i < length; ++i) PutConsoleCharacter(Cp1251CodePoint(bytes[i]));
+            break;
+        case TextKind::StoredUtf8:
+            for (std::size_t i = 0; i < length;) {
+                const Utf8Character character = DecodeUtf8(bytes + i, length - i);
+                PutConsoleCharacter(character.codePoint);
+                i += character.length;
+            }
+            break;
+        case TextKind::Path:  // always the whole, zero-terminated path
+            PutConsoleUnits(WidenPath(text));
+            break;
+    }
+}
+
+}  // namespace
+
+void WriteReport(TextKind kind, const char* text, std::size_t length) {
+    const Destination destination = WhereTheReportGoes();
+    if (destination == Destination::Console) {
+        PutConsoleText(kind, text, length);
+        return;
+    }
+    if (kind == TextKind::Path) {
+        text = PathIn(destination == Destination::Utf8Terminal ? CP_UTF8 : kCommentCodePage, text);
+        length = std::strlen(text);
+    }
+    std::fwrite(text, 1, length, stdout);
+}
+
+void WriteCommentLine(const char* label, const uint8_t* text) {
+    std::size_t length = 0;
+    switch (WhereTheReportGoes()) {
+        case Destination::Console:
+            PutConsoleCommentLine(label, text);
+            return;
+        case Destination::Utf8Terminal:
+            std::fwrite(Utf8CommentLine(label, text, length), 1, length, stdout);
+            return;
+        default:
+            std::fwrite(Cp1251CommentLine(label, text, length), 1, length, stdout);
+            return;
+    }
+}
+
+bool FinishReport() {
+    if (ReportDestination == Destination::Console) return FlushConsoleText();
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
