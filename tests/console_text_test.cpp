@@ -67,6 +67,30 @@ TEST(ConsoleText, AnyUnitsGoOverWholeAndInOrder) {
     }
 }
 
+TEST(ConsoleText, APairAtTheBuffersLastUnitsGoesOverWhole) {
+    // The pair's high surrogate lands on the buffer's last unit, or on the
+    // one before: either way one piece ends before the pair or after it.
+    for (const std::size_t before : {kConsoleUnits - 2, kConsoleUnits - 1}) {
+        std::vector<wchar_t> units(before, L'a');
+        units.insert(units.end(), {static_cast<wchar_t>(0xD83D), static_cast<wchar_t>(0xDE00), L'b'});
+        for (const bool asCharacters : {false, true}) {
+            StartConsole();
+            if (asCharacters) {
+                for (std::size_t i = 0; i < before; ++i) PutConsoleCharacter('a');
+                PutConsoleCharacter(0x1F600);
+                PutConsoleCharacter('b');
+            } else {
+                std::vector<wchar_t> text = units;
+                text.push_back(0);
+                PutConsoleUnits(text.data());
+            }
+            ASSERT_TRUE(FlushConsoleText());
+            EXPECT_EQ(Received(), units) << before << " units before";
+            ExpectWholePieces();
+        }
+    }
+}
+
 TEST(ConsoleText, LoneSurrogatesFillTheBufferExactly) {
     for (const wchar_t lone : {static_cast<wchar_t>(0xDC00), static_cast<wchar_t>(0xD800)}) {
         std::vector<wchar_t> units(2 * kConsoleUnits + 1, lone);

@@ -132,6 +132,16 @@ CommentCase Shown(const char* name, const std::string& vendor, const std::vector
                        VorbisLines(body.size(), shownVendor, static_cast<uint32_t>(comments.size()), shownComments)};
 }
 
+// A comment that ends inside a character beginning at byte 255 ends its line
+// before it, whatever a longer comment left in the bytes after it: the
+// first comment's emoji ends at byte 258, just where the second one's would.
+INSTANTIATE_TEST_SUITE_P(
+    StaleBytes, VorbisCommentCases,
+    testing::Values(Shown("CharacterCutAtByte258AfterALongerComment", "e",
+                          {std::string(255, 'a') + "😀x", std::string(255, 'b') + "\xF0\x9F\x98"}, "e",
+                          {std::string(255, 'a') + "?", std::string(255, 'b')})),
+    [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     ControlBytes, VorbisCommentCases,
     testing::Values(

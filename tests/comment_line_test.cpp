@@ -1,0 +1,118 @@
+// A comment line in each of its encodings, in-process: the Windows-1251 bytes
+// that a file gets, the UTF-8 that a terminal gets and the UTF-16 units that a
+// Windows console is handed. Expected lines are written out by hand from the
+// tags.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/comment_line.h"
+#include "platform/console_text.h"
+#include "platform/cygwin_pty.h"
+#include "text/utf8_to_cp1251.h"
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    std::string text;    // the comment as stored
+    std::string cp1251;  // what a file gets after the label
+    std::string utf8;    // what a UTF-8 terminal shows after the label
+    std::u16string units;  // what a console is handed after the label
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+// The comment in an area as the report hands it over: the text, a zero, and
+// then bytes of a longer comment read before it.
+std::vector<uint8_t> Area(const std::string& text) {
+    std::vector<uint8_t> area(2048, 0x80);
+    std::memcpy(area.data(), text.data(), text.size());
+    if (text.size() < area.size()) area[text.size()] = 0;
+    return area;
+}
+
+std::vector<wchar_t> Units(const std::u16string& text) { return std::vector<wchar_t>(text.begin(), text.end()); }
+
+std::vector<wchar_t> ConsoleUnits;
+bool Record(const wchar_t* units, std::size_t count) {
+    ConsoleUnits.insert(ConsoleUnits.end(), units, units + count);
+    return true;
+}
+
+class CommentLines : public testing::TestWithParam<LineCase> {};
+
+TEST_P(CommentLines, EachDestinationGetsItsEncoding) {
+    const LineCase& c = GetParam();
+    const std::vector<uint8_t> area = Area(c.text);
+    std::size_t length = 0;
+    const char* line = Cp1251CommentLine("CommentLine: ", area.data(), length);
+    EXPECT_EQ(std::string(line, length), "CommentLine: " + c.cp1251 + "\n");
+    line = Utf8CommentLine("CommentLine: ", area.data(), length);
+    EXPECT_EQ(std::string(line, length), "CommentLine: " + c.utf8 + "\n");
+
+    ConsoleUnits.clear();
+    SetConsoleWriter(Record);
+    PutConsoleCommentLine("CommentLine: ", area.data());
+    ASSERT_TRUE(FlushConsoleText());
+    EXPECT_EQ(ConsoleUnits, Units(u"CommentLine: " + c.units + u"\r\n"));
+}
+
+const std::string kA255(255, 'A');
+const std::u16string kA255Units(255, u'A');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CommentLines,
+    testing::Values(
+        LineCase{"Cyrillic", "TITLE=Ёлка", "TITLE=\xA8\xEB\xEA\xE0", "TITLE=Ёлка", u"TITLE=Ёлка"},
+        LineCase{"WesternNames", "ARTIST=Antonín Dvořák, Björk", "ARTIST=Anton?n Dvo??k, Bj?rk",
+                 "ARTIST=Antonín Dvořák, Björk", u"ARTIST=Antonín Dvořák, Björk"},
+        LineCase{"TypographyAndSigns", "T=— № ½ ℗", "T=\x97 \xB9 ? ?", "T=— № ½ ℗", u"T=— № ½ ℗"},
+        // Beyond U+FFFF: four bytes on a terminal, a surrogate pair in a console.
+        LineCase{"CjkAndEmoji", "C=東京 😀", "C=?? ?", "C=東京 😀", u"C=東京 \xD83D\xDE00"},
+        LineCase{"ControlsMasked", "E=a\x1b[31m\xC2\x9B\x7F\tb", "E=a?[31m??\tb", "E=a?[31m??\tb",
+                 u"E=a?[31m??\tb"},
+        LineCase{"IllFormedEndsTheLine", "B=Dvořák\xFFrest", "B=Dvo??k", "B=Dvořák", u"B=Dvořák"},
+        LineCase{"ZeroEndsTheLine", std::string("Z=ö\0x", 6), "Z=?", "Z=ö", u"Z=ö"},
+        LineCase{"Empty", "", "", "", u""},
+        LineCase{"CharacterAtByte255TakenWhole", kA255 + "😀tail", kA255 + "?", kA255 + "😀",
+                 kA255Units + u"\xD83D\xDE00"},
+        LineCase{"NothingFromByte256On", std::string(256, 'A') + "ř", std::string(256, 'A'),
+                 std::string(256, 'A'), std::u16string(256, u'A')}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+struct PtyNameCase {
+    const char* name;
+    const wchar_t* pipeName;
+    bool isPty;
+};
+
+void PrintTo(const PtyNameCase& c, std::ostream* os) { *os << c.name; }
+
+class CygwinPtyNames : public testing::TestWithParam<PtyNameCase> {};
+
+TEST_P(CygwinPtyNames, OnlyATerminalsPipeCounts) {
+    const PtyNameCase& c = GetParam();
+    EXPECT_EQ(IsCygwinPtyName(c.pipeName, std::wcslen(c.pipeName)), c.isPty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CygwinPtyNames,
+    testing::Values(PtyNameCase{"Msys", L"\\msys-1888ae32e00d56aa-pty0-to-master", true},
+                    PtyNameCase{"Cygwin", L"\\cygwin-e022582115c10879-pty12-to-master", true},
+                    PtyNameCase{"FromMaster", L"\\msys-1888ae32e00d56aa-pty3-from-master", true},
+                    PtyNameCase{"FullDevicePath", L"\\Device\\NamedPipe\\msys-1888ae32e00d56aa-pty0-to-master", true},
+                    PtyNameCase{"NoPtyNumber", L"\\msys-1888ae32e00d56aa-pty-to-master", false},
+                    PtyNameCase{"NoPty", L"\\msys-1888ae32e00d56aa-pipe-0x1234", false},
+                    PtyNameCase{"NotToMaster", L"\\msys-1888ae32e00d56aa-pty0-to-slave", false},
+                    PtyNameCase{"OtherPrefix", L"\\mintty-1888ae32e00d56aa-pty0-to-master", false},
+                    PtyNameCase{"PrefixInTheMiddle", L"\\x-msys-1888ae32e00d56aa-pty0-to-master", false},
+                    PtyNameCase{"PtyMadeOfThePrefixHyphen", L"\\msys-pty0-to-master", false},
+                    PtyNameCase{"AnOrdinaryPipe", L"\\flacreport-pipe", false},
+                    PtyNameCase{"Empty", L"", false}),
+    [](const testing::TestParamInfo<PtyNameCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
