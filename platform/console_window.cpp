@@ -19,18 +19,40 @@ bool NamesExplorer(const wchar_t* name) {
     return fileName[i] == 0;
 }
 
+// Windows's virtual-key codes of the keys that, alone, don't close the
+// window: Shift, Ctrl, Alt (either side, or unsided), the Windows keys and
+// the lock keys.
+constexpr uint16_t kModifierKeys[] = {
+    0x10, 0x11, 0x12,              // VK_SHIFT, VK_CONTROL, VK_MENU
+    0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5,  // VK_LSHIFT .. VK_RMENU
+    0x5B, 0x5C,                    // VK_LWIN, VK_RWIN
+    0x14, 0x90, 0x91,              // VK_CAPITAL, VK_NUMLOCK, VK_SCROLL
+};
+
 }  // namespace
 
 bool ShouldWaitForKey(bool outputIsConsole, bool inputIsConsole, uint32_t consoleProcesses,
-                      const wchar_t* parentName) {
+                      const wchar_t* parentName, bool parentStartedFirst) {
     return outputIsConsole && inputIsConsole && consoleProcesses == 1 && parentName != nullptr &&
-           NamesExplorer(parentName);
+           parentStartedFirst && NamesExplorer(parentName);
+}
+
+bool EndsTheWait(bool isKeyEvent, bool keyDown, uint16_t virtualKey) {
+    if (!isKeyEvent || !keyDown) return false;
+    for (const uint16_t modifier : kModifierKeys)
+        if (virtualKey == modifier) return false;
+    return true;
 }
 
 #if defined(_WIN32)
 #include "platform/windows_api.h"
 // After <windows.h>, which it needs.
 #include <tlhelp32.h>
+
+static_assert(VK_SHIFT == 0x10 && VK_CONTROL == 0x11 && VK_MENU == 0x12 && VK_LSHIFT == 0xA0 && VK_RMENU == 0xA5 &&
+                  VK_LWIN == 0x5B && VK_RWIN == 0x5C && VK_CAPITAL == 0x14 && VK_NUMLOCK == 0x90 &&
+                  VK_SCROLL == 0x91,
+              "virtual-key codes as Windows defines them");
 
 namespace {
 
@@ -49,61 +71,82 @@ bool FindProcess(HANDLE snapshot, DWORD id, PROCESSENTRY32W& entry) {
     return false;
 }
 
+// When a process started, as a count of 100-nanosecond steps; 0 when it
+// can't be told.
+uint64_t StartTime(HANDLE process) {
+    FILETIME created, exited, kernel, user;
+    if (process == nullptr || !GetProcessTimes(process, &created, &exited, &kernel, &user)) return 0;
+    return (uint64_t{created.dwHighDateTime} << 32) | created.dwLowDateTime;
+}
+
+// Whether the process with this id started before this one did. An id is
+// reused once its process has ended: the process that holds it now may
+// have started later.
+bool StartedBeforeThisProcess(DWORD id) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+    const uint64_t started = StartTime(process);
+    if (process != nullptr) CloseHandle(process);
+    return started != 0 && started <= StartTime(GetCurrentProcess());
+}
+
 // The snapshot's entry for this process, then for its parent.
 PROCESSENTRY32W Process;
 
 // The file name of the process that started this one, or nullptr when it
-// has ended or can't be told.
-const wchar_t* ParentProcessName() {
+// has ended or can't be told; `startedFirst` says whether the process that
+// holds the parent's id started before this one.
+const wchar_t* ParentProcessName(bool& startedFirst) {
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) return nullptr;
     const bool found = FindProcess(snapshot, GetCurrentProcessId(), Process) &&
                        FindProcess(snapshot, Process.th32ParentProcessID, Process);
     CloseHandle(snapshot);
-    return found ? Process.szExeFile : nullptr;
+    if (!found) return nullptr;
+    startedFirst = StartedBeforeThisProcess(Process.th32ProcessID);
+    return Process.szExeFile;
 }
 
-// Shift, Ctrl, Alt and the lock keys alone don't close the window.
-bool IsModifierKey(WORD key) {
-    switch (key) {
-        case VK_SHIFT:
-        case VK_CONTROL:
-        case VK_MENU:
-        case VK_LWIN:
-        case VK_RWIN:
-        case VK_CAPITAL:
-        case VK_NUMLOCK:
-        case VK_SCROLL:
-            return true;
-        default:
-            return false;
-    }
+// The run's status, for a wait that Ctrl+Break or the window's closing ends.
+int ExitStatus = 0;
+
+BOOL WINAPI EndWithReportStatus(DWORD) {
+    ExitProcess(static_cast<UINT>(ExitStatus));
 }
 
 void WaitForKey() {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    // Ctrl+C comes as a key, like any other, rather than as a signal that
+    // ends the process with a status of its own; Ctrl+Break and the
+    // window's closing still come as signals, and end the run as a key does.
+    DWORD mode = 0;
+    const bool modeKnown = GetConsoleMode(input, &mode) != 0;
+    if (modeKnown) SetConsoleMode(input, mode & ~static_cast<DWORD>(ENABLE_PROCESSED_INPUT));
+    SetConsoleCtrlHandler(EndWithReportStatus, TRUE);
     // Keys pressed while the report was written don't count.
     FlushConsoleInputBuffer(input);
     for (;;) {
         INPUT_RECORD record;
         DWORD count = 0;
-        if (!ReadConsoleInputW(input, &record, 1, &count) || count == 0) return;
-        if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown &&
-            !IsModifierKey(record.Event.KeyEvent.wVirtualKeyCode))
-            return;
+        if (!ReadConsoleInputW(input, &record, 1, &count) || count == 0) break;
+        if (EndsTheWait(record.EventType == KEY_EVENT, record.Event.KeyEvent.bKeyDown != 0,
+                        record.Event.KeyEvent.wVirtualKeyCode))
+            break;
     }
+    if (modeKnown) SetConsoleMode(input, mode);
 }
 
 }  // namespace
 
-void WaitForKeyInOwnConsoleWindow() {
+void WaitForKeyInOwnConsoleWindow(int status) {
     // The cheap facts first: a redirected or shared run never takes the
     // snapshot of every process.
     const bool output = IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
     const bool input = output && IsConsole(GetStdHandle(STD_INPUT_HANDLE));
     const uint32_t processes = input ? ConsoleProcesses() : 0;
-    const wchar_t* parent = processes == 1 ? ParentProcessName() : nullptr;
-    if (!ShouldWaitForKey(output, input, processes, parent)) return;
+    bool parentStartedFirst = false;
+    const wchar_t* parent = processes == 1 ? ParentProcessName(parentStartedFirst) : nullptr;
+    if (!ShouldWaitForKey(output, input, processes, parent, parentStartedFirst)) return;
+    ExitStatus = status;
     constexpr wchar_t kPrompt[] = L"\r\nPress any key to close this window.";
     DWORD written = 0;
     WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), kPrompt, static_cast<DWORD>(sizeof kPrompt / sizeof kPrompt[0] - 1),
@@ -113,6 +156,6 @@ void WaitForKeyInOwnConsoleWindow() {
 
 #else
 
-void WaitForKeyInOwnConsoleWindow() {}
+void WaitForKeyInOwnConsoleWindow(int) {}
 
 #endif

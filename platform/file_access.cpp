@@ -101,6 +101,8 @@ static std::FILE* OpenRegularFile(const char* path) {
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
+
+#include "platform/posix_file_status.h"
 using FileOffset = off_t;
 static_assert(sizeof(FileOffset) == 8, "build with 64-bit file offsets");
 static int SeekOffset(std::FILE* file, FileOffset offset, int origin) {
@@ -110,14 +112,20 @@ static FileOffset TellOffset(std::FILE* file) { return ftello(file); }
 
 // Only a regular file is a FLAC file: a directory would read as a stream
 // without the marker, and a pipe or a terminal could keep the run waiting
-// for input. Opened without waiting, so that a pipe with no writer can be
-// told apart before anything is read.
+// for input. Opening a device can act on it (a serial line raises its modem
+// lines; a terminal could become the controlling terminal of a session
+// leader), so a path that is plainly something else isn't opened at all; the
+// check after the open catches a file swapped in between. Opened without
+// waiting, so that a pipe with no writer can be told apart before anything
+// is read; a regular file then reads as usual.
 static std::FILE* OpenRegularFile(const char* path) {
-    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor == -1) return nullptr;
     struct stat status;
+    if (StatusOfPath(path, status) && !S_ISREG(status.st_mode)) return nullptr;
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor == -1) return nullptr;
     std::FILE* file = nullptr;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) file = fdopen(descriptor, "rb");
+    if (StatusOfDescriptor(descriptor, status) && S_ISREG(status.st_mode) && fcntl(descriptor, F_SETFL, 0) == 0)
+        file = fdopen(descriptor, "rb");
     if (file == nullptr) close(descriptor);
     return file;
 }

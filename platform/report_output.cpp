@@ -1,7 +1,5 @@
 #include "platform/report_output.h"
 
-#include <cstring>
-
 // What every platform's output shares; each platform's own output lives in
 // report_output_posix.cpp or report_output_windows.cpp.
 
@@ -10,5 +8,3 @@ std::size_t FormattedLength(int result, std::size_t bufferSize) {
     const std::size_t length = static_cast<std::size_t>(result);
     return length < bufferSize ? length : bufferSize - 1;
 }
-
-void WriteReport(TextKind kind, const char* text) { WriteReport(kind, text, std::strlen(text)); }

@@ -15,11 +15,18 @@
 enum class TextKind {
     Ascii,       // labels, numbers, separators, line ends
     StoredUtf8,  // the vendor string as the file stores it, meant to be UTF-8
-    Path,        // the configured input path
 };
 
 void WriteReport(TextKind kind, const char* text, std::size_t length);
-void WriteReport(TextKind kind, const char* text);  // zero-terminated
+
+// A text whose length the compiler knows: a literal or a constant array.
+template <std::size_t Size>
+void WriteReport(TextKind kind, const char (&text)[Size]) {
+    WriteReport(kind, text, Size - 1);
+}
+
+// The configured input path, zero-terminated.
+void WritePath(const char* path);
 
 // A comment line: the label (ASCII), the comment's text as the file stores
 // it, and a line end. The text is UTF-8 as Utf8ToCp1251 takes it: readable

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/comment_line.h"
+#include "platform/posix_file_status.h"
 #include "platform/report_output.h"
 #include "text/mask_control_bytes.h"
 
@@ -55,7 +56,7 @@ Destination TerminalKind() {
 Destination WhereTheReportGoes() {
     if (ReportDestination == Destination::Unknown) {
         struct stat output;
-        const bool known = fstat(STDOUT_FILENO, &output) == 0;
+        const bool known = StatusOfDescriptor(STDOUT_FILENO, output);
         // A reader that goes away (`| head`, a closed socket) makes the
         // writes fail, which ends the run with status 1, instead of killing it.
         if (!known || S_ISFIFO(output.st_mode) || S_ISSOCK(output.st_mode)) std::signal(SIGPIPE, SIG_IGN);
@@ -69,12 +70,16 @@ Destination WhereTheReportGoes() {
     return ReportDestination;
 }
 
+// Whether any write fell short; kept here rather than asked of the stream
+// at the end, which would cost one more libc function.
+bool WriteFailed = false;
+
 void WriteBytes(const void* bytes, std::size_t length) {
 #if defined(__GLIBC__)
     // One thread writes the report: no write needs the stream's lock.
-    fwrite_unlocked(bytes, 1, length, stdout);
+    WriteFailed |= fwrite_unlocked(bytes, 1, length, stdout) != length;
 #else
-    std::fwrite(bytes, 1, length, stdout);
+    WriteFailed |= std::fwrite(bytes, 1, length, stdout) != length;
 #endif
 }
 
@@ -103,6 +108,14 @@ void WriteLine(const char* text, std::size_t length) {
 // path is written as configured: every destination takes them as they are.
 void WriteReport(TextKind, const char* text, std::size_t length) { WriteLine(text, length); }
 
+void WritePath(const char* path) {
+    // Counted here rather than by strlen, which a report would call for
+    // this alone.
+    std::size_t length = 0;
+    while (path[length] != 0) ++length;
+    WriteLine(path, length);
+}
+
 void WriteCommentLine(const char* label, const uint8_t* text) {
     std::size_t length = 0;
     const char* line = WhereTheReportGoes() == Destination::Utf8Terminal ? Utf8CommentLine(label, text, length)
@@ -110,4 +123,4 @@ void WriteCommentLine(const char* label, const uint8_t* text) {
     WriteLine(line, length);
 }
 
-bool FinishReport() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+bool FinishReport() { return std::fflush(stdout) == 0 && !WriteFailed; }

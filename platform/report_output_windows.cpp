@@ -84,9 +84,6 @@ void PutConsoleText(TextKind kind, const char* text, std::size_t length) {
                 i += character.length;
             }
             break;
-        case TextKind::Path:  // always the whole, zero-terminated path
-            PutConsoleUnits(WidenPath(text));
-            break;
     }
 }
 
@@ -98,26 +95,29 @@ void WriteReport(TextKind kind, const char* text, std::size_t length) {
         PutConsoleText(kind, text, length);
         return;
     }
-    if (kind == TextKind::Path) {
-        text = PathIn(destination == Destination::Utf8Terminal ? CP_UTF8 : kCommentCodePage, text);
-        length = std::strlen(text);
-    }
     std::fwrite(text, 1, length, stdout);
 }
 
-void WriteCommentLine(const char* label, const uint8_t* text) {
-    std::size_t length = 0;
-    switch (WhereTheReportGoes()) {
-        case Destination::Console:
-            PutConsoleCommentLine(label, text);
-            return;
-        case Destination::Utf8Terminal:
-            std::fwrite(Utf8CommentLine(label, text, length), 1, length, stdout);
-            return;
-        default:
-            std::fwrite(Cp1251CommentLine(label, text, length), 1, length, stdout);
-            return;
+void WritePath(const char* path) {
+    const Destination destination = WhereTheReportGoes();
+    if (destination == Destination::Console) {
+        PutConsoleUnits(WidenPath(path));
+        return;
     }
+    const char* shown = PathIn(destination == Destination::Utf8Terminal ? CP_UTF8 : kCommentCodePage, path);
+    std::fwrite(shown, 1, std::strlen(shown), stdout);
+}
+
+void WriteCommentLine(const char* label, const uint8_t* text) {
+    const Destination destination = WhereTheReportGoes();
+    if (destination == Destination::Console) {
+        PutConsoleCommentLine(label, text);
+        return;
+    }
+    std::size_t length = 0;
+    const char* line = destination == Destination::Utf8Terminal ? Utf8CommentLine(label, text, length)
+                                                                : Cp1251CommentLine(label, text, length);
+    std::fwrite(line, 1, length, stdout);
 }
 
 bool FinishReport() {

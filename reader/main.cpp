@@ -7,6 +7,6 @@ int main() {
     int status = WalkMetadata(kInputPath);
     // A report that couldn't be written (a full disk, a closed pipe) is no success.
     if (!FinishReport()) status = 1;
-    WaitForKeyInOwnConsoleWindow();
+    WaitForKeyInOwnConsoleWindow(status);
     return status;
 }

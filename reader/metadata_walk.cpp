@@ -105,7 +105,7 @@ int WalkOpenStream(std::FILE* file) {
 
 int WalkMetadata(const char* path) {
     WriteReport(TextKind::Ascii, "Input file: ");
-    WriteReport(TextKind::Path, path);
+    WritePath(path);
     WriteReport(TextKind::Ascii, "\n");
     std::FILE* file = OpenForReading(path);
     if (file == nullptr) {

@@ -113,9 +113,10 @@ bool ConvertCharacter(const uint8_t* source, uint8_t& byte, std::size_t& length)
     return character.wellFormed;
 }
 
-}  // namespace
 
-int Utf8ToCp1251(uint8_t* output, const uint8_t* source) {
+// The conversion; `written` says how many bytes it wrote before the
+// terminating zero, or before the sequence that it couldn't convert.
+int Convert(uint8_t* output, const uint8_t* source, std::size_t& written) {
     std::size_t in = 0;
     std::size_t out = 0;
     while (in < kConvertedSourceBytes) {
@@ -160,22 +161,28 @@ int Utf8ToCp1251(uint8_t* output, const uint8_t* source) {
         } else if (lead == 0xE2 && (byte = PunctuationByte(next, source[in + 2])) != 0) {
             length = 3;
         } else if (!ConvertCharacter(source + in, byte, length)) {
+            written = out;
             return 0;
         }
         output[out++] = byte;
         in += length;
     }
     output[out] = 0;
+    written = out;
     return 1;
 }
 
+}  // namespace
+
+int Utf8ToCp1251(uint8_t* output, const uint8_t* source) {
+    std::size_t written = 0;
+    return Convert(output, source, written);
+}
+
 std::size_t Cp1251LineText(uint8_t* output, const uint8_t* source) {
-    if (Utf8ToCp1251(output, source) == 0) {
-        // A failed conversion leaves no terminator. Converted again into
-        // zeros, the line ends after the bytes converted before the failing
-        // sequence. Such comments are rare: the others pay for no zeros.
-        std::memset(output, 0, kConvertedSourceBytes + 1);
-        Utf8ToCp1251(output, source);
-    }
-    return std::strlen(reinterpret_cast<const char*>(output));
+    std::size_t written = 0;
+    // A failed conversion leaves no terminator: the line ends after the
+    // bytes converted before the failing sequence.
+    if (Convert(output, source, written) == 0) output[written] = 0;
+    return written;
 }
