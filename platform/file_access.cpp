@@ -8,6 +8,8 @@
 
 #include <cwchar>
 
+#include "platform/console_text.h"
+#include "platform/device_path.h"
 #include "platform/windows_api.h"
 
 using FileOffset = __int64;
@@ -71,34 +73,93 @@ const wchar_t* PathToOpen(const wchar_t* path) {
     return PutInFront(L"\\\\?\\", full);
 }
 
+// Why the last open failed: a system error code, or kNotARegularFile.
+constexpr DWORD kNotARegularFile = 0xFFFFFFFF;
+static DWORD OpenFailure = 0;
+
+static std::FILE* Refuse(DWORD reason) {
+    OpenFailure = reason;
+    return nullptr;
+}
+
 // Opened shared for reading, writing and deletion, so that a file which a
 // tag editor or a download still holds open can be read all the same
 // (fopen_s would refuse it), and so that while it is read another program
 // may still rename or replace it. Only a file on disk is a FLAC file: a
-// device (CON, NUL, COM1, in older Windows even with an extension) or a
-// pipe could keep the run waiting for input. A directory doesn't open
-// without backup semantics.
+// device (CON, NUL, COM1) or a pipe could keep the run waiting for input,
+// and opening one can act on it (a serial port raises its modem lines, a
+// pipe's server sees a client), so a path that names one, or a folder, isn't
+// opened at all. What the name doesn't tell (a device name with an
+// extension in Windows 10, a link to a device) the check after the open
+// still refuses, once it is open.
 static std::FILE* OpenRegularFile(const char* path) {
-    const HANDLE handle = CreateFileW(PathToOpen(WidenPath(path)), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    const wchar_t* wide = WidenPath(path);
+    if (NamesADevice(wide)) return Refuse(kNotARegularFile);
+    const wchar_t* name = PathToOpen(wide);
+    const DWORD attributes = GetFileAttributesW(name);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
+        return Refuse(kNotARegularFile);
+    const HANDLE handle = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return Refuse(GetLastError());
     if (GetFileType(handle) != FILE_TYPE_DISK) {
         CloseHandle(handle);
-        return nullptr;
+        return Refuse(kNotARegularFile);
     }
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (descriptor == -1) {
         CloseHandle(handle);
-        return nullptr;
+        return Refuse(ERROR_TOO_MANY_OPEN_FILES);
     }
     std::FILE* file = _fdopen(descriptor, "rb");
-    if (file == nullptr) _close(descriptor);  // closes the handle too
+    if (file == nullptr) {
+        _close(descriptor);  // closes the handle too
+        return Refuse(ERROR_NOT_ENOUGH_MEMORY);
+    }
     return file;
+}
+
+// The system's own words for the failure, in the user's language; a console
+// gets them as Unicode, anything else in Windows-1251, the code page of the
+// report.
+void ExplainOpenFailure() {
+    static wchar_t Reason[1024];
+    DWORD units = 0;
+    if (OpenFailure != kNotARegularFile)
+        units = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, OpenFailure, 0,
+                               Reason, sizeof Reason / sizeof Reason[0] - 8, nullptr);
+    if (units == 0) {
+        const wchar_t* text = OpenFailure == kNotARegularFile ? L"not a regular file" : L"error %lu";
+        units = static_cast<DWORD>(swprintf(Reason, sizeof Reason / sizeof Reason[0], text,
+                                            static_cast<unsigned long>(OpenFailure)));
+    }
+    // The message ends in a line break, and may hold more: one line of it.
+    for (DWORD i = 0; i < units; ++i)
+        if (Reason[i] == L'\r' || Reason[i] == L'\n') units = i;
+    while (units > 0 && Reason[units - 1] == L' ') --units;
+    static wchar_t Line[1100];
+    const int length = swprintf(Line, sizeof Line / sizeof Line[0], L"flacreport: Can't open file: %.*ls\r\n",
+                                static_cast<int>(units), Reason);
+    if (length <= 0) return;
+    const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD written = 0;
+    if (IsConsole(errors)) {
+        // After the report's lines that a console has not been handed yet.
+        FlushConsoleText();
+        WriteConsoleW(errors, Line, static_cast<DWORD>(length), &written, nullptr);
+        return;
+    }
+    char bytes[sizeof Line];
+    const int size = WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, Line, length, bytes, sizeof bytes, "?", nullptr);
+    if (size > 0 && errors != nullptr && errors != INVALID_HANDLE_VALUE)
+        WriteFile(errors, bytes, static_cast<DWORD>(size), &written, nullptr);
 }
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -110,6 +171,14 @@ static int SeekOffset(std::FILE* file, FileOffset offset, int origin) {
 }
 static FileOffset TellOffset(std::FILE* file) { return ftello(file); }
 
+// Why the last open failed: an errno value, or 0 for what is no regular file.
+static int OpenFailure = 0;
+
+static std::FILE* Refuse(int reason) {
+    OpenFailure = reason;
+    return nullptr;
+}
+
 // Only a regular file is a FLAC file: a directory would read as a stream
 // without the marker, and a pipe or a terminal could keep the run waiting
 // for input. Opening a device can act on it (a serial line raises its modem
@@ -120,14 +189,25 @@ static FileOffset TellOffset(std::FILE* file) { return ftello(file); }
 // is read; a regular file then reads as usual.
 static std::FILE* OpenRegularFile(const char* path) {
     struct stat status;
-    if (StatusOfPath(path, status) && !S_ISREG(status.st_mode)) return nullptr;
+    if (StatusOfPath(path, status) && !S_ISREG(status.st_mode)) return Refuse(0);
     const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor == -1) return nullptr;
+    if (descriptor == -1) return Refuse(errno);
+    int reason = 0;
     std::FILE* file = nullptr;
-    if (StatusOfDescriptor(descriptor, status) && S_ISREG(status.st_mode) && fcntl(descriptor, F_SETFL, 0) == 0)
-        file = fdopen(descriptor, "rb");
-    if (file == nullptr) close(descriptor);
+    if (!StatusOfDescriptor(descriptor, status) || fcntl(descriptor, F_SETFL, 0) != 0)
+        reason = errno;
+    else if (S_ISREG(status.st_mode) && (file = fdopen(descriptor, "rb")) == nullptr)
+        reason = errno;
+    if (file == nullptr) {
+        close(descriptor);
+        return Refuse(reason);
+    }
     return file;
+}
+
+void ExplainOpenFailure() {
+    const char* reason = OpenFailure == 0 ? "not a regular file" : std::strerror(OpenFailure);
+    std::fprintf(stderr, "flacreport: Can't open file: %s\n", reason);
 }
 #endif
 

@@ -12,6 +12,12 @@
 // and otherwise bytes for the platform (the ANSI code page on Windows).
 std::FILE* OpenForReading(const char* path);
 
+// After OpenForReading has failed: writes the reason to standard error, in
+// one line: "flacreport: Can't open file: " and the system's words for it
+// (strerror on POSIX; on Windows the system's message in the user's
+// language), or "not a regular file" for a folder, a pipe or a device.
+void ExplainOpenFailure();
+
 #if defined(_WIN32)
 // The longest path that Windows accepts, in UTF-16 units with the terminator.
 constexpr int kMaxPathUnits = 32768;

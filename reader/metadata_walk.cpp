@@ -110,6 +110,7 @@ int WalkMetadata(const char* path) {
     std::FILE* file = OpenForReading(path);
     if (file == nullptr) {
         WriteReport(TextKind::Ascii, "ERROR: Can't open file\n");
+        ExplainOpenFailure();
         return 1;
     }
     const int status = WalkOpenStream(file);

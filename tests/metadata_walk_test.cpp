@@ -119,10 +119,30 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"TagAndNothingElse", Id3v2Tag(4, 0, kTitleFrame), "ERROR: Invalid file signature\n", 1}),
     [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
+bool UnderWindows() { return std::getenv("FLACREPORT_TEST_CRLF") != nullptr; }
+
+// Standard error says why the file can't be opened, in one line: the
+// system's words for it, or "not a regular file".
+void ExpectReason(const std::string& errors, const std::string& posixReason, bool notRegular) {
+    const std::string lead = "flacreport: Can't open file: ";
+    if (!UnderWindows()) {
+        EXPECT_EQ(errors, lead + posixReason + "\n");
+        return;
+    }
+    // The system's message, in the system's language.
+    ASSERT_GT(errors.size(), lead.size() + 2) << errors;
+    EXPECT_EQ(errors.substr(0, lead.size()), lead);
+    EXPECT_EQ(errors.substr(errors.size() - 2), "\r\n");
+    const std::string reason = errors.substr(lead.size(), errors.size() - lead.size() - 2);
+    EXPECT_EQ(reason == "not a regular file", notRegular) << reason;
+    EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
+}
+
 TEST(WalkErrors, MissingFileIsReportedAfterTheInputLine) {
     const RunResult result = RunWithoutInput();
     EXPECT_EQ(result.output, Report("ERROR: Can't open file\n"));
     EXPECT_EQ(result.status, 1);
+    ExpectReason(result.errors, "No such file or directory", false);
 }
 
 // Only a regular file is read: a directory can't be, and a pipe would keep
@@ -131,10 +151,12 @@ TEST(WalkErrors, WhatIsNoFileCantBeOpened) {
     const RunResult directory = RunOnNoFile(NoFile::Directory);
     EXPECT_EQ(directory.output, Report("ERROR: Can't open file\n"));
     EXPECT_EQ(directory.status, 1);
-    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr) return;  // a named pipe is a POSIX thing
+    ExpectReason(directory.errors, "not a regular file", true);
+    if (UnderWindows()) return;  // a named pipe is a POSIX thing
     const RunResult fifo = RunOnNoFile(NoFile::Fifo);
     EXPECT_EQ(fifo.output, Report("ERROR: Can't open file\n"));
     EXPECT_EQ(fifo.status, 1);
+    ExpectReason(fifo.errors, "not a regular file", true);
 }
 
 TEST(WalkErrors, ReportThatCannotBeWrittenIsNoSuccess) {

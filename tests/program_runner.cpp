@@ -27,21 +27,6 @@ std::string Command() {
     return Setting("FLACREPORT_TEST_COMMAND", "'" FLACREPORT_PROGRAM "'");
 }
 
-RunResult Run() {
-    RunResult result{std::string(), -1};
-    std::FILE* pipe = popen(Command().c_str(), "r");
-    if (pipe == nullptr) {
-        ADD_FAILURE() << "cannot start " << Command();
-        return result;
-    }
-    char chunk[65536];
-    std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) result.output.append(chunk, count);
-    const int wait = pclose(pipe);
-    result.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    return result;
-}
-
 // Everything that can still be read from descriptor, which it closes.
 std::string ReadToEnd(int descriptor) {
     std::string text;
@@ -86,6 +71,29 @@ int StatusOf(pid_t child) {
     int wait = 0;
     if (child < 0 || waitpid(child, &wait, 0) != child) return -1;
     return WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
+}
+
+// Runs the program with its standard output into a pipe and its standard
+// error into a file, and takes both.
+RunResult Run() {
+    RunResult result{std::string(), -1, std::string()};
+    int output[2];
+    char errorsPath[] = "/tmp/flacreport-errors-XXXXXX";
+    const int errors = Private(mkstemp(errorsPath));
+    if (errors < 0 || pipe(output) != 0) {
+        ADD_FAILURE() << "no pipe or no file for standard error";
+        return result;
+    }
+    unlink(errorsPath);
+    Private(output[0]);
+    Private(output[1]);
+    const pid_t child = Start(output[1], errors);
+    close(output[1]);
+    result.output = ReadToEnd(output[0]);
+    result.status = StatusOf(child);
+    lseek(errors, 0, SEEK_SET);
+    result.errors = ReadToEnd(errors);
+    return result;
 }
 
 void WriteInput(const std::string& bytes, uint64_t size) {
@@ -148,7 +156,7 @@ RunResult RunOnNoFile(NoFile kind) {
 
 RunResult RunOnTerminal(const std::string& bytes, const char* locale) {
     WriteInput(bytes, 0);
-    RunResult result{std::string(), -1};
+    RunResult result{std::string(), -1, std::string()};
     int terminal = -1;
     const int master = OpenTerminal(terminal);
     if (master < 0) return result;
@@ -209,7 +217,7 @@ RunResult RunIntoPipeClosedEarly(const std::string& bytes) {
     int errors[2];
     if (pipe(output) != 0 || pipe(errors) != 0) {
         ADD_FAILURE() << "no pipe";
-        return RunResult{std::string(), -1};
+        return RunResult{std::string(), -1, std::string()};
     }
     for (const int descriptor : {output[0], output[1], errors[0], errors[1]}) Private(descriptor);
     const pid_t child = Start(output[1], errors[1]);
@@ -219,7 +227,7 @@ RunResult RunIntoPipeClosedEarly(const std::string& bytes) {
     while (read(output[0], &byte, 1) == 1 && byte != '\n') {
     }
     close(output[0]);
-    RunResult result{ReadToEnd(errors[0]), -1};
+    RunResult result{ReadToEnd(errors[0]), -1, std::string()};
     result.status = StatusOf(child);
     return result;
 }

@@ -16,6 +16,7 @@
 struct RunResult {
     std::string output;
     int status;
+    std::string errors;  // what the program wrote to standard error, where the run takes it
 };
 
 // Writes `bytes` as the input file, extended without writing (sparse) to

@@ -36,6 +36,7 @@ TEST(VorbisCommentReport, TypicalFileByteForByte) {
                                     "CommentLine: \x41\x52\x54\x49\x53\x54\x3D\xC3\xF0\xF3\xEF\xEF\xE0\n"
                                     "-----------------------\n"));
     EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "") << "a report says nothing on standard error";
 }
 
 struct CommentCase {

@@ -6,10 +6,12 @@ line on the screen must read as the report means it, whatever the code page.
 Then `flacreport.exe > out.txt` in the same console must write the report's
 exact bytes.
 
-The expected report is worked out here from the tags themselves: its bytes as
-the program writes them to a file (comment lines in Windows-1251, the vendor
-string as stored, the path in Windows-1251 with '?' for what it lacks), and
-the screen text decoded from those bytes with Python's codecs.
+The expected report is worked out here from the tags themselves, with
+Python's codecs: on the screen every comment shows the characters it holds
+(Dvořák, Björk, 東京 among them), control characters as '?'; in a file its
+bytes are the same text in Windows-1251, '?' for what the code page lacks,
+the vendor string as stored and the path in Windows-1251. A file that can't
+be opened puts the system's reason on the screen, from standard error.
 
 Usage: console_check.py EXE UNIX_INPUT WINDOWS_INPUT
   EXE            the flacreport.exe to run, built to read WINDOWS_INPUT
@@ -52,8 +54,9 @@ def vorbis_comment(vendor, comments):
 
 # Each case: the file (None: no file), the size it is extended to, and the
 # report after the "Input file" line as (kind, bytes) lines, where kind says
-# how the bytes read: "ascii", "cp1251" (comment lines) or "utf-8" (the vendor
-# string as stored).
+# how the bytes read: "ascii", "comment" (the comment as stored, after the
+# label) or "utf-8" (the vendor string as stored); a ("reason", None) line
+# stands for the one line of standard error, which only a screen shows.
 def overview_example():
     vorbis = vorbis_comment(b"example encoder", ["TITLE=Песня".encode(), "ARTIST=Группа".encode()])
     data = b"fLaC" + block(False, 0, stream_info(44100, 2, 10584000)) + block(False, 3, bytes(36)) \
@@ -62,37 +65,60 @@ def overview_example():
              ("ascii", b"Playtime: 240.000000 sec = 04:00"), ("ascii", b"Bitrate: 833333 bps"),
              ("ascii", SEPARATOR), ("ascii", b"VORBIS_COMMENT found."), ("ascii", b"BlockLength = 66 bytes"),
              ("utf-8", b"Vendor string: example encoder"), ("ascii", b"CommentsCount: 2"),
-             ("cp1251", b"CommentLine: TITLE=\xCF\xE5\xF1\xED\xFF"),
-             ("cp1251", b"CommentLine: ARTIST=\xC3\xF0\xF3\xEF\xEF\xE0"), ("ascii", SEPARATOR)]
+             ("comment", "TITLE=Песня".encode()), ("comment", "ARTIST=Группа".encode()), ("ascii", SEPARATOR)]
+    assert [file_line(*line) for line in lines[9:11]] == [b"CommentLine: TITLE=\xCF\xE5\xF1\xED\xFF",
+                                                          b"CommentLine: ARTIST=\xC3\xF0\xF3\xEF\xEF\xE0"]
     return data, 25000000, lines, 0
 
 
-def comment_line(text):
-    """A short comment's line: Python's cp1251 codec with '?' for each
-    character that the code page lacks, and '?' for each control byte."""
-    converted = text.encode("cp1251", errors="replace")
-    return b"CommentLine: " + bytes(b if (b >= 0x20 or b == 9) and b != 0x7F else 0x3F for b in converted)
+def shown_comment(stored):
+    """What a screen shows of a comment: its characters up to a zero byte or
+    bytes that aren't UTF-8, those that begin within the first 256 bytes,
+    control characters (C0 but TAB, DEL, C1) as '?'."""
+    try:
+        text = stored.decode("utf-8")
+    except UnicodeDecodeError as error:
+        text = stored[:error.start].decode("utf-8")
+    kept, size = "", 0
+    for character in text.split("\0")[0]:
+        if size >= 256:
+            break
+        kept += character
+        size += len(character.encode())
+    return "".join("?" if (ord(c) < 0x20 and c != "\t") or 0x7F <= ord(c) <= 0x9F else c for c in kept)
+
+
+def file_line(kind, line):
+    """A line's bytes in a file: a comment in Windows-1251, '?' for each
+    character that the code page lacks."""
+    if kind == "comment":
+        return b"CommentLine: " + shown_comment(line).encode("cp1251", errors="replace")
+    return line
 
 
 def tag_text():
     vendor = "кодер 日本 ".encode() + b"\xFF v1 \xC2\x9B"
-    tags = ["TITLE=Ёлка «Новый год»", "ARTIST=Café Müller", "NUMBER=№5 и дальше", "NAME=Ђорђе",
-            "ESCAPE=a\x1b[31mred\x07", "TYPO=Don’t — № 5… „Вальс“ €5 é 😀"]
+    # Wine's console shows a character beyond U+FFFF as two U+FFFD: the
+    # units such a character becomes are checked in the unit tests.
+    tags = ["TITLE=Ёлка «Новый год»", "ARTIST=Antonín Dvořák", "ALBUM=Björk — Homogenic",
+            "COMPOSER=Camille Saint-Saëns", "COMMENT=東京 ½ ℗", "NUMBER=№5 и дальше", "NAME=Ђорђе",
+            "ESCAPE=a\x1b[31mred\x07\x9b", "TYPO=Don’t — № 5… „Вальс“ €5 é"]
     comments = [tag.encode() for tag in tags]
     vorbis = vorbis_comment(vendor, comments)
     data = b"fLaC" + block(False, 0, stream_info(44100, 2, 44100)) + block(True, 4, vorbis)
     # The vendor string as stored, but for the C1 control U+009B (CSI), which
     # shows as '?'; the byte that isn't UTF-8 reads as U+FFFD.
     shown_vendor = "кодер 日本 ".encode() + b"\xFF v1 ?"
-    # Every character that Windows-1251 has shows as itself (’ — № … „ “ €
-    # among them), the rest (é, ü, the emoji) as '?', control bytes as '?'.
+    # On the screen every character shows as itself, control characters as
+    # '?'; in a file what Windows-1251 lacks (í ř ö ë 東京 é) shows as '?'.
     lines = [("ascii", b"Sample rate: 44100"), ("ascii", b"Channels: 2"),
              ("ascii", b"Playtime: 1.000000 sec = 00:01"), ("ascii", b"Bitrate: %d bps" % (len(data) * 8)),
              ("ascii", SEPARATOR), ("ascii", b"VORBIS_COMMENT found."),
              ("ascii", b"BlockLength = %d bytes" % len(vorbis)), ("utf-8", b"Vendor string: " + shown_vendor),
              ("ascii", b"CommentsCount: %d" % len(tags))]
-    lines += [("cp1251", comment_line(tag)) for tag in tags]
-    assert lines[-1][1] == b"CommentLine: TYPO=Don\x92t \x97 \xB9 5\x85 \x84\xC2\xE0\xEB\xFC\xF1\x93 \x885 ? ?"
+    lines += [("comment", tag) for tag in comments]
+    assert file_line(*lines[-1]) == b"CommentLine: TYPO=Don\x92t \x97 \xB9 5\x85 \x84\xC2\xE0\xEB\xFC\xF1\x93 \x885 ?"
+    assert shown_comment(comments[7]) == "ESCAPE=a?[31mred??"
     return data, 0, lines + [("ascii", SEPARATOR)], 0
 
 
@@ -109,26 +135,41 @@ def many_comments():
              ("ascii", SEPARATOR), ("ascii", b"VORBIS_COMMENT found."),
              ("ascii", b"BlockLength = %d bytes" % len(vorbis)), ("utf-8", b"Vendor string: " + vendor),
              ("ascii", b"CommentsCount: 400")]
-    lines += [("cp1251", b"CommentLine: " + c.decode().encode("cp1251")) for c in comments]
+    lines += [("comment", c) for c in comments]
     return data, 0, lines + [("ascii", SEPARATOR)], 0
 
 
 def missing_file():
-    return None, 0, [("ascii", b"ERROR: Can't open file")], 1
+    return None, 0, [("ascii", b"ERROR: Can't open file"), ("reason", None)], 1
+
+
+REASON = "flacreport: Can't open file: "
 
 
 def screen_text(kind, line):
-    return line.decode("utf-8", errors="replace") if kind == "utf-8" else line.decode(kind)
+    if kind == "comment":
+        return "CommentLine: " + shown_comment(line)
+    if kind == "reason":
+        return REASON + "<the system's message>"
+    return line.decode("utf-8", errors="replace") if kind == "utf-8" else line.decode("ascii")
 
 
 def expected_screen(lines):
     return ["Input file: " + windows_input] + [screen_text(kind, line) for kind, line in lines]
 
 
+def with_reason_read(actual, expected):
+    """The system's message is in its own words and language: any one line
+    of text after the lead stands for it."""
+    return [a if e == REASON + "<the system's message>" and a.startswith(REASON) and len(a) > len(REASON) else e
+            for a, e in zip(actual, expected)] + expected[len(actual):]
+
+
 def expected_bytes(lines):
     # What Windows-1251 lacks shows as '?', a character each.
     path = windows_input.encode("cp1251", errors="replace")
-    return b"".join(line + b"\r\n" for line in [b"Input file: " + path] + [line for _, line in lines])
+    return b"".join(line + b"\r\n" for line in [b"Input file: " + path] +
+                    [file_line(kind, line) for kind, line in lines if kind != "reason"])
 
 
 def prepare(data, size):
@@ -209,8 +250,9 @@ try:
         for name, make in cases:
             data, size, lines, status = make()
             prepare(data, size)
-            check("%s in code page %s" % (name, code_page), run_in_console(program),
-                  expected_screen(lines) + ["status %d" % status])
+            screen = run_in_console(program)
+            check("%s in code page %s" % (name, code_page), screen,
+                  with_reason_read(screen, expected_screen(lines) + ["status %d" % status]))
     out = os.path.join(folder, "out.txt")
     for name, make in cases:
         data, size, lines, _ = make()

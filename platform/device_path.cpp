@@ -1,0 +1,48 @@
+#include "platform/device_path.h"
+
+#include <cstddef>
+#include <cwchar>
+#include <initializer_list>
+
+namespace {
+
+bool IsSeparator(wchar_t unit) { return unit == L'\\' || unit == L'/'; }
+
+wchar_t AsciiUpper(wchar_t unit) { return unit >= L'a' && unit <= L'z' ? static_cast<wchar_t>(unit - 32) : unit; }
+
+// Whether text starts with the ASCII word, in any case.
+bool StartsWithWord(const wchar_t* text, const wchar_t* word) {
+    for (; *word != 0; ++text, ++word)
+        if (AsciiUpper(*text) != *word) return false;
+    return true;
+}
+
+bool IsDriveLetter(wchar_t unit) { return (unit >= L'A' && unit <= L'Z') || (unit >= L'a' && unit <= L'z'); }
+
+// After \\.\ or \\?\: whether what follows is a place that holds files.
+bool HoldsFiles(const wchar_t* rest) {
+    if (IsDriveLetter(rest[0]) && rest[1] == L':' && (rest[2] == 0 || IsSeparator(rest[2]))) return true;
+    return (StartsWithWord(rest, L"UNC") && IsSeparator(rest[3])) || StartsWithWord(rest, L"VOLUME{");
+}
+
+// The component from `name` to `end` is a reserved device name alone; a
+// colon or trailing spaces don't change that.
+bool IsReservedName(const wchar_t* name, const wchar_t* end) {
+    while (end > name && (end[-1] == L' ' || end[-1] == L':')) --end;
+    const std::size_t length = static_cast<std::size_t>(end - name);
+    for (const wchar_t* reserved : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
+        if (length == std::wcslen(reserved) && StartsWithWord(name, reserved)) return true;
+    return length == 4 && (StartsWithWord(name, L"COM") || StartsWithWord(name, L"LPT")) && name[3] >= L'1' &&
+           name[3] <= L'9';
+}
+
+}  // namespace
+
+bool NamesADevice(const wchar_t* path) {
+    if (IsSeparator(path[0]) && IsSeparator(path[1]) && (path[2] == L'.' || path[2] == L'?') && IsSeparator(path[3]))
+        return !HoldsFiles(path + 4);
+    const wchar_t* name = path;
+    for (const wchar_t* unit = path; *unit != 0; ++unit)
+        if (IsSeparator(*unit) || (*unit == L':' && unit == path + 1)) name = unit + 1;
+    return IsReservedName(name, name + std::wcslen(name));
+}

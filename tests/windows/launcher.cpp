@@ -1,0 +1,175 @@
+// A Windows program that starts flacreport.exe the ways the end-to-end tests
+// can't from Linux, and prints what it saw on standard output:
+//
+//   launcher own-console PROGRAM
+//     starts PROGRAM in a console of its own (as Explorer does when a
+//     program is double-clicked), waits 5 s, and prints "ended N" with its
+//     exit status, or "waiting". A waiting program is then sent console
+//     input: a key released, Shift and Ctrl pressed, focus and mouse events,
+//     after each of which it must still wait ("still waiting after ..."),
+//     and at last the letter A pressed, after which it must end ("ended N").
+//     Named explorer.exe, the launcher passes for Explorer.
+//   launcher pipe-server NAME PROGRAM
+//     makes the named pipe \\.\pipe\NAME, runs PROGRAM (built to read that
+//     path) with this standard output, and prints "status N" and whether a
+//     client connected to the pipe: "connected: no" or "connected: yes".
+//   launcher pty PROGRAM
+//     runs PROGRAM with its standard output on a named pipe that is named as
+//     an MSYS2 terminal's, \\.\pipe\msys-1888ae32e00d56aa-pty0-to-master,
+//     and copies what it writes there to this standard output.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <fcntl.h>
+#include <io.h>
+
+namespace {
+
+bool Start(const wchar_t* program, DWORD flags, HANDLE output, PROCESS_INFORMATION& process) {
+    static wchar_t commandLine[32768];
+    std::swprintf(commandLine, sizeof commandLine / sizeof commandLine[0], L"\"%ls\"", program);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (output != nullptr) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = output;
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    }
+    if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, output != nullptr, flags, nullptr, nullptr, &startup,
+                        &process)) {
+        std::printf("cannot start the program: error %lu\n", GetLastError());
+        return false;
+    }
+    return true;
+}
+
+// Waits up to `milliseconds` for the process; prints "ended N" and returns
+// true when it has ended.
+bool Ended(const PROCESS_INFORMATION& process, DWORD milliseconds) {
+    if (WaitForSingleObject(process.hProcess, milliseconds) != WAIT_OBJECT_0) return false;
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    std::printf("ended %lu\n", status);
+    return true;
+}
+
+INPUT_RECORD KeyEvent(bool down, WORD key, wchar_t character, DWORD controls) {
+    INPUT_RECORD record{};
+    record.EventType = KEY_EVENT;
+    record.Event.KeyEvent.bKeyDown = down;
+    record.Event.KeyEvent.wRepeatCount = 1;
+    record.Event.KeyEvent.wVirtualKeyCode = key;
+    record.Event.KeyEvent.uChar.UnicodeChar = character;
+    record.Event.KeyEvent.dwControlKeyState = controls;
+    return record;
+}
+
+int OwnConsole(const wchar_t* program) {
+    PROCESS_INFORMATION process;
+    if (!Start(program, CREATE_NEW_CONSOLE, nullptr, process)) return 2;
+    if (Ended(process, 5000)) return 0;
+    std::printf("waiting\n");
+    // The program's console, to write input into.
+    FreeConsole();
+    HANDLE input = INVALID_HANDLE_VALUE;
+    if (AttachConsole(process.dwProcessId))
+        input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+    if (input == INVALID_HANDLE_VALUE) {
+        std::printf("cannot reach the program's console: error %lu\n", GetLastError());
+        TerminateProcess(process.hProcess, 99);
+        return 2;
+    }
+    struct Step {
+        const char* what;
+        INPUT_RECORD record;
+    };
+    INPUT_RECORD focus{};
+    focus.EventType = FOCUS_EVENT;
+    focus.Event.FocusEvent.bSetFocus = TRUE;
+    INPUT_RECORD mouse{};
+    mouse.EventType = MOUSE_EVENT;
+    mouse.Event.MouseEvent.dwButtonState = FROM_LEFT_1ST_BUTTON_PRESSED;
+    const Step steps[] = {{"a key released", KeyEvent(false, 'A', L'a', 0)},
+                          {"Shift pressed", KeyEvent(true, VK_SHIFT, 0, SHIFT_PRESSED)},
+                          {"Ctrl pressed", KeyEvent(true, VK_CONTROL, 0, LEFT_CTRL_PRESSED)},
+                          {"a focus event", focus},
+                          {"a mouse event", mouse}};
+    for (const Step& step : steps) {
+        DWORD written = 0;
+        WriteConsoleInputW(input, &step.record, 1, &written);
+        if (Ended(process, 1000)) return 0;
+        std::printf("still waiting after %s\n", step.what);
+    }
+    const INPUT_RECORD letter = KeyEvent(true, 'A', L'a', 0);
+    DWORD written = 0;
+    WriteConsoleInputW(input, &letter, 1, &written);
+    if (!Ended(process, 5000)) {
+        std::printf("still waiting after the letter A\n");
+        TerminateProcess(process.hProcess, 99);
+    }
+    return 0;
+}
+
+int PipeServer(const wchar_t* name, const wchar_t* program) {
+    wchar_t path[512];
+    std::swprintf(path, sizeof path / sizeof path[0], L"\\\\.\\pipe\\%ls", name);
+    const HANDLE pipe = CreateNamedPipeW(path, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096, 4096, 0,
+                                         nullptr);
+    if (pipe == INVALID_HANDLE_VALUE) {
+        std::printf("cannot make the pipe: error %lu\n", GetLastError());
+        return 2;
+    }
+    std::fflush(stdout);
+    PROCESS_INFORMATION process;
+    if (!Start(program, 0, GetStdHandle(STD_OUTPUT_HANDLE), process)) return 2;
+    WaitForSingleObject(process.hProcess, 30000);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    std::printf("status %lu\n", status);
+    // Listening still: no client came; connected or gone again: one did.
+    const bool listening = !ConnectNamedPipe(pipe, nullptr) && GetLastError() == ERROR_PIPE_LISTENING;
+    std::printf("connected: %s\n", listening ? "no" : "yes");
+    return 0;
+}
+
+int Pty(const wchar_t* program) {
+    const wchar_t* name = L"\\\\.\\pipe\\msys-1888ae32e00d56aa-pty0-to-master";
+    const HANDLE server =
+        CreateNamedPipeW(name, PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr);
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE client = server == INVALID_HANDLE_VALUE
+                              ? INVALID_HANDLE_VALUE
+                              : CreateFileW(name, GENERIC_WRITE, 0, &inherit, OPEN_EXISTING, 0, nullptr);
+    if (client == INVALID_HANDLE_VALUE) {
+        std::printf("cannot make the pipe: error %lu\n", GetLastError());
+        return 2;
+    }
+    PROCESS_INFORMATION process;
+    if (!Start(program, 0, client, process)) return 2;
+    CloseHandle(client);
+    _setmode(_fileno(stdout), _O_BINARY);
+    char chunk[4096];
+    DWORD count = 0;
+    while (ReadFile(server, chunk, sizeof chunk, &count, nullptr) && count > 0) std::fwrite(chunk, 1, count, stdout);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    return static_cast<int>(status);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && std::wcscmp(argv[1], L"own-console") == 0) return OwnConsole(argv[2]);
+    if (argc == 4 && std::wcscmp(argv[1], L"pipe-server") == 0) return PipeServer(argv[2], argv[3]);
+    if (argc == 3 && std::wcscmp(argv[1], L"pty") == 0) return Pty(argv[2]);
+    std::fprintf(stderr, "usage: launcher own-console PROGRAM | pipe-server NAME PROGRAM | pty PROGRAM\n");
+    return 2;
+}
