@@ -24,32 +24,15 @@ import subprocess
 import sys
 import time
 
+from report_lines import SEPARATOR, block, file_line, shown_comment, stream_info, vorbis_comment
+
 exe, unix_input, windows_input = sys.argv[1:4]
 folder, program = os.path.split(exe)
 socket = "flacreport-console-%d" % os.getpid()
-SEPARATOR = b"-" * 23
 
 
 def tmux(*args):
     return subprocess.run(["tmux", "-u", "-L", socket, *args], check=True, capture_output=True).stdout
-
-
-def le32(value):
-    return value.to_bytes(4, "little")
-
-
-def block(last, kind, body):
-    return bytes([(0x80 if last else 0) | kind]) + len(body).to_bytes(3, "big") + body
-
-
-def stream_info(rate, channels, samples):
-    packed = (rate << 44) | ((channels - 1) << 41) | (15 << 36) | samples
-    return bytes(10) + packed.to_bytes(8, "big") + bytes(16)
-
-
-def vorbis_comment(vendor, comments):
-    body = le32(len(vendor)) + vendor + le32(len(comments))
-    return body + b"".join(le32(len(c)) + c for c in comments)
 
 
 # Each case: the file (None: no file), the size it is extended to, and the
@@ -69,31 +52,6 @@ def overview_example():
     assert [file_line(*line) for line in lines[9:11]] == [b"CommentLine: TITLE=\xCF\xE5\xF1\xED\xFF",
                                                           b"CommentLine: ARTIST=\xC3\xF0\xF3\xEF\xEF\xE0"]
     return data, 25000000, lines, 0
-
-
-def shown_comment(stored):
-    """What a screen shows of a comment: its characters up to a zero byte or
-    bytes that aren't UTF-8, those that begin within the first 256 bytes,
-    control characters (C0 but TAB, DEL, C1) as '?'."""
-    try:
-        text = stored.decode("utf-8")
-    except UnicodeDecodeError as error:
-        text = stored[:error.start].decode("utf-8")
-    kept, size = "", 0
-    for character in text.split("\0")[0]:
-        if size >= 256:
-            break
-        kept += character
-        size += len(character.encode())
-    return "".join("?" if (ord(c) < 0x20 and c != "\t") or 0x7F <= ord(c) <= 0x9F else c for c in kept)
-
-
-def file_line(kind, line):
-    """A line's bytes in a file: a comment in Windows-1251, '?' for each
-    character that the code page lacks."""
-    if kind == "comment":
-        return b"CommentLine: " + shown_comment(line).encode("cp1251", errors="replace")
-    return line
 
 
 def tag_text():

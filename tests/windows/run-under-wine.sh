@@ -14,11 +14,13 @@
 # - runs the latter in a real console, wine cmd inside tmux, where the report
 #   must read right in code pages 866 and 1251 (console_check.py);
 # - builds it with its path in the ANSI code page's bytes, which aren't
-#   UTF-8: it opens the file and shows the path as those bytes.
+#   UTF-8: it opens the file and shows the path as those bytes;
+# - starts it as Explorer does, with devices at its input path, and on an
+#   MSYS2 terminal's pipe (glue_check.py).
 # Usage: tests/windows/run-under-wine.sh [native build dir, default build]
 #                                        [x86_64 (default) | i686] [gtest options]
 # Needs the native tests already built, the ru_RU.UTF-8 locale, googletest
-# (its source), tmux, python3, libimage-exiftool-perl, and for x86_64
+# (its source), tmux, xvfb, python3, libimage-exiftool-perl, and for x86_64
 # g++-mingw-w64-x86-64 and wine64, for i686 g++-mingw-w64-i686 and
 # wine32:i386.
 set -euo pipefail
@@ -114,6 +116,25 @@ for tag_and_value in "FileVersion=$version" "ProductVersion=$version" "FileVersi
     fi
     echo "  $tag: $value"
 done
+
+# The Windows glue as only Windows starts the program: from Explorer in a
+# console of its own (under xvfb-run: Wine needs a display for it), with a
+# device at its input path, and on an MSYS2 terminal's pipe.
+echo "== $arch: started as Explorer starts it; devices at the input path; an MSYS2 terminal"
+glue=$windows_build/glue
+mkdir -p "$glue/explorer" "$glue/other"
+"$arch-w64-mingw32-g++" -municode -O2 -Wall -Wextra -static -o "$glue/other/launcher.exe" \
+    "$root/tests/windows/launcher.cpp"
+cp "$glue/other/launcher.exe" "$glue/explorer/explorer.exe"
+for device in 'nul=\\.\NUL' "nul-ext=Z:${windows_build//\//\\}\\work\\Музыка\\nul.flac" \
+              'pipe=\\.\pipe\flacreport-test'; do
+    (cd "$root" && cmake --preset "$preset" -B "$glue/devices/${device%%=*}" \
+                         -DFLACREPORT_INPUT_PATH="${device#*=}" >/dev/null)
+    cmake --build "$glue/devices/${device%%=*}" >/dev/null
+done
+python3 "$root/tests/windows/glue_check.py" "$glue" "$windows_build/cyrillic/flacreport.exe" \
+        "$windows_build/work/Музыка/песня.flac" "Z:${windows_build//\//\\}\\work\\Музыка\\песня.flac" \
+        "$glue/devices"
 
 # A path of more than 260 UTF-16 units, in Cyrillic folders, as deep
 # discographies reach: the plain file calls would refuse it on Windows.

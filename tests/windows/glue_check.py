@@ -1,0 +1,114 @@
+#!/usr/bin/env python3
+"""Checks the Windows glue of flacreport.exe under Wine, started the ways that
+only a Windows program can start it (tests/windows/launcher.cpp):
+
+- in a console of its own, from a launcher named explorer.exe, as Explorer
+  starts a double-clicked program: it waits for a key, and only a key
+  pressed ends the wait (not a key released, Shift, Ctrl, focus or mouse
+  events); from a launcher of another name it ends at once. A console of its
+  own needs a display under Wine: xvfb-run gives it one.
+- with a device at its input path (\\\\.\\NUL, NUL with an extension, a named
+  pipe): "Can't open file", the reason on standard error, and no client
+  connects to the pipe.
+- with its standard output on a pipe named as an MSYS2 terminal's: the
+  report in UTF-8, every comment showing the characters it holds.
+
+Usage: glue_check.py LAUNCHERS REPORT_EXE UNIX_INPUT WINDOWS_INPUT DEVICE_BUILDS
+  LAUNCHERS      a folder with explorer/explorer.exe and other/launcher.exe
+  REPORT_EXE     flacreport.exe built to read WINDOWS_INPUT
+  UNIX_INPUT     where this machine writes that file
+  DEVICE_BUILDS  a folder with nul/, nul-ext/ and pipe/, each holding a
+                 flacreport.exe built for \\\\.\\NUL, a folder\\nul.flac and
+                 \\\\.\\pipe\\flacreport-test
+Needs Wine with WINEPREFIX set, xvfb-run, and the Russian locale.
+"""
+import os
+import subprocess
+import sys
+
+from report_lines import SEPARATOR, block, shown_comment, stream_info, vorbis_comment
+
+launchers, exe, unix_input, windows_input, devices = sys.argv[1:6]
+explorer = os.path.join(launchers, "explorer", "explorer.exe")
+other = os.path.join(launchers, "other", "launcher.exe")
+failures = 0
+
+
+def check(what, actual, expected):
+    global failures
+    if actual == expected:
+        print("  ok: %s" % what, flush=True)
+        return
+    failures += 1
+    print("  FAILED: %s\n    got      %r\n    expected %r" % (what, actual, expected), flush=True)
+
+
+def run(command, display=False):
+    """Runs a command under Wine; returns its standard output and error.
+    Wine now and then fails to start a program on a loaded machine: a run
+    with no output at all is tried again."""
+    prefix = ["xvfb-run", "-a"] if display else []
+    for _ in range(3):
+        done = subprocess.run(prefix + ["wine"] + command, capture_output=True, timeout=120)
+        if done.stdout:
+            break
+    return done.stdout, done.stderr
+
+
+def lines(output):
+    return output.decode("cp1251").replace("\r\n", "\n").split("\n")[:-1]
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+# The double-click wait, on a file that reports with status 0.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../samples/example.flac"), "rb") as sample:
+    data = sample.read()
+with open(unix_input, "wb") as file:
+    file.write(data)
+output, _ = run([other, "own-console", windows_path(exe)], display=True)
+check("started in a console of its own by a launcher that isn't Explorer, it ends at once", lines(output),
+      ["ended 0"])
+output, _ = run([explorer, "own-console", windows_path(exe)], display=True)
+check("started in a console of its own by Explorer, it waits, and only a key pressed ends the wait",
+      lines(output), ["waiting", "still waiting after a key released", "still waiting after Shift pressed",
+                      "still waiting after Ctrl pressed", "still waiting after a focus event",
+                      "still waiting after a mouse event", "ended 0"])
+
+# Devices at the input path.
+reason = "flacreport: Can't open file: not a regular file\r\n".encode()
+for name, path in (("nul", "\\\\.\\NUL"), ("nul-ext", None)):
+    build = os.path.join(devices, name, "flacreport.exe")
+    output, errors = run([build])
+    shown = lines(output)[0][len("Input file: "):] if output else ""
+    if path is not None:
+        check("%s is shown as the input path" % path, shown, path)
+    check("%s can't be opened" % (path or shown), lines(output)[1:], ["ERROR: Can't open file"])
+    check("%s: the reason on standard error" % (path or shown), errors, reason)
+output, errors = run([other, "pipe-server", "flacreport-test", windows_path(os.path.join(devices, "pipe",
+                                                                                          "flacreport.exe"))])
+check("a named pipe can't be opened, and no client connects to it", lines(output),
+      ["Input file: \\\\.\\pipe\\flacreport-test", "ERROR: Can't open file", "status 1", "connected: no"])
+check("a named pipe: the reason on standard error", errors, reason)
+
+# An MSYS2 terminal: UTF-8, every character as itself.
+vendor = "кодер 1.0".encode()
+tags = ["ARTIST=Antonín Dvořák", "ALBUM=Björk — Homogenic", "COMPOSER=Camille Saint-Saëns", "COMMENT=東京 😀",
+        "TITLE=Ёлка «Новый год»", "ESCAPE=a\x1b[31m\x9b"]
+comments = [tag.encode() for tag in tags]
+vorbis = vorbis_comment(vendor, comments)
+data = b"fLaC" + block(False, 0, stream_info(44100, 2, 44100)) + block(True, 4, vorbis)
+with open(unix_input, "wb") as file:
+    file.write(data)
+expected = ["Input file: " + windows_input, "Sample rate: 44100", "Channels: 2", "Playtime: 1.000000 sec = 00:01",
+            "Bitrate: %d bps" % (len(data) * 8), SEPARATOR.decode(), "VORBIS_COMMENT found.",
+            "BlockLength = %d bytes" % len(vorbis), "Vendor string: " + vendor.decode(),
+            "CommentsCount: %d" % len(tags)] + ["CommentLine: " + shown_comment(c) for c in comments] + \
+    [SEPARATOR.decode()]
+assert expected[-2] == "CommentLine: ESCAPE=a?[31m?"
+output, _ = run([other, "pty", windows_path(exe)])
+check("an MSYS2 terminal gets the report in UTF-8", output, "".join(line + "\r\n" for line in expected).encode())
+
+sys.exit(1 if failures else 0)
