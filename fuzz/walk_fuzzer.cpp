@@ -7,7 +7,10 @@
 // The converter also runs on its own, on the input's bytes in a heap area
 // exactly as long as it may read, and into one exactly as long as it may
 // write: inside the report its source is the 2 KiB scratch buffer, where the
-// sanitizer sees no read that strays a few bytes past its reach.
+// sanitizer sees no read that strays a few bytes past its reach. So do the
+// comment lines that a screen gets (UTF-8 for a terminal, UTF-16 for a
+// Windows console), which the report into a file never makes; they are
+// checked for control characters too.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -18,6 +21,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/comment_line.h"
+#include "platform/console_text.h"
 #include "reader/metadata_walk.h"
 #include "text/utf8_to_cp1251.h"
 
@@ -54,6 +59,29 @@ constexpr std::size_t kConverterOutput = kConvertedSourceBytes + 1;
 // last ones among them.
 constexpr std::size_t kConverterStarts = 64;
 
+// A C1 control U+0080..U+009F in UTF-8 drives a terminal as ESC does.
+void CheckScreenLine(const char* line, std::size_t length) {
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(line);
+    for (std::size_t i = 0; i < length; ++i) {
+        const bool c1 = bytes[i] == 0xC2 && i + 1 < length && bytes[i + 1] >= 0x80 && bytes[i + 1] <= 0x9F;
+        if (IsTerminalControl(bytes[i]) || c1) {
+            std::fprintf(stderr, "terminal line byte %zu is a control character\n", i);
+            std::abort();
+        }
+    }
+}
+
+bool CheckConsoleUnits(const wchar_t* units, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint32_t unit = static_cast<uint32_t>(units[i]);
+        if ((unit < 0x20 && unit != '\t' && unit != '\r' && unit != '\n') || (unit >= 0x7F && unit <= 0x9F)) {
+            std::fprintf(stderr, "console unit %zu is the control character U+%04X\n", i, unit);
+            std::abort();
+        }
+    }
+    return true;
+}
+
 void ConvertAlone(const uint8_t* data, size_t size) {
     const std::unique_ptr<uint8_t[]> source(new uint8_t[kConverterReach]);
     const std::unique_ptr<uint8_t[]> output(new uint8_t[kConverterOutput]);
@@ -63,6 +91,10 @@ void ConvertAlone(const uint8_t* data, size_t size) {
         std::memset(source.get() + count, 0, kConverterReach - count);
         const int result = Utf8ToCp1251(output.get(), source.get());
         if (result != 0 && result != 1) std::abort();
+        std::size_t length = 0;
+        CheckScreenLine(Utf8CommentLine("CommentLine: ", source.get(), length), length);
+        PutConsoleCommentLine("CommentLine: ", source.get());
+        FlushConsoleText();
     }
 }
 
@@ -73,6 +105,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gOutputFd = memfd_create("flacreport-fuzz-report", 0);
     // Standard output shares the report file's offset, so rewinding one rewinds both.
     if (gInputFd < 0 || gOutputFd < 0 || dup2(gOutputFd, STDOUT_FILENO) < 0) std::abort();
+    SetConsoleWriter(CheckConsoleUnits);
     return 0;
 }
 

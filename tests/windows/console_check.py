@@ -24,6 +24,8 @@ import subprocess
 import sys
 import time
 
+import checks
+from checks import check
 from report_lines import SEPARATOR, block, file_line, shown_comment, stream_info, vorbis_comment
 
 exe, unix_input, windows_input = sys.argv[1:4]
@@ -176,23 +178,6 @@ def run_in_console(command):
     sys.exit("console_check: no output from '%s' in 90 s; the screen reads:\n%s" % (command, "\n".join(screen)))
 
 
-failures = 0
-
-
-def check(what, actual, expected):
-    global failures
-    if actual == expected:
-        print("  ok: %s" % what, flush=True)
-        return
-    failures += 1
-    print("  FAILED: %s" % what)
-    for number in range(max(len(actual), len(expected))):
-        got = actual[number] if number < len(actual) else "<none>"
-        want = expected[number] if number < len(expected) else "<none>"
-        print("    %s line %d: %r%s" % ("  " if got == want else "!!", number + 1, got,
-                                       "" if got == want else ", expected %r" % want), flush=True)
-
-
 cases = [("the overview's example", overview_example), ("vendor and comment text", tag_text),
          ("many comments", many_comments), ("a missing file", missing_file)]
 # The history must hold every line of a run; it is set before the pane exists.
@@ -222,4 +207,4 @@ try:
 finally:
     subprocess.run(["tmux", "-L", socket, "kill-server"], capture_output=True)
 
-sys.exit(1 if failures else 0)
+sys.exit(1 if checks.failures else 0)

@@ -26,23 +26,13 @@ import os
 import subprocess
 import sys
 
+import checks
+from checks import check
 from report_lines import SEPARATOR, block, shown_comment, stream_info, vorbis_comment
 
 launchers, exe, unix_input, windows_input, devices = sys.argv[1:6]
 explorer = os.path.join(launchers, "explorer", "explorer.exe")
 other = os.path.join(launchers, "other", "launcher.exe")
-failures = 0
-
-
-def check(what, actual, expected):
-    global failures
-    if actual == expected:
-        print("  ok: %s" % what, flush=True)
-        return
-    failures += 1
-    print("  FAILED: %s\n    got      %r\n    expected %r" % (what, actual, expected), flush=True)
-
-
 def run(command, display=False):
     """Runs a command under Wine; returns its standard output and error.
     Wine now and then fails to start a program on a loaded machine: a run
@@ -111,4 +101,4 @@ assert expected[-2] == "CommentLine: ESCAPE=a?[31m?"
 output, _ = run([other, "pty", windows_path(exe)])
 check("an MSYS2 terminal gets the report in UTF-8", output, "".join(line + "\r\n" for line in expected).encode())
 
-sys.exit(1 if failures else 0)
+sys.exit(1 if checks.failures else 0)
