@@ -13,11 +13,12 @@ namespace {
 // text: the characters that begin within 256 bytes end by byte 259, and
 // each is written in as many bytes as it is stored in, or fewer.
 constexpr std::size_t kLineBufferSize = kMaxCommentLabel + kConverterReach + 1;
-char Cp1251Line[kLineBufferSize];
+char CommentLine[kLineBufferSize];
 char Utf8Line[kLineBufferSize];
 
-// The label stands in front of the text and is copied only when it changes:
-// a block of many comments writes it once.
+// The Windows-1251 line: the label stands in front of the converter's
+// LineBuffer and is copied only when it changes, so that a block of many
+// comments writes it once.
 const char* Cp1251Label = nullptr;
 std::size_t Cp1251LabelLength = 0;
 
@@ -32,15 +33,15 @@ const char* Cp1251CommentLine(const char* label, const uint8_t* text, std::size_
     if (label != Cp1251Label) {
         Cp1251Label = label;
         Cp1251LabelLength = LabelLength(label);
-        std::memcpy(Cp1251Line, label, Cp1251LabelLength);
+        std::memcpy(CommentLine, label, Cp1251LabelLength);
     }
     // The converter writes the text straight behind the label, and the line
     // end replaces the text's zero.
-    uint8_t* converted = reinterpret_cast<uint8_t*>(Cp1251Line + Cp1251LabelLength);
-    const std::size_t shown = Cp1251LineText(converted, text);
-    converted[shown] = '\n';
+    uint8_t* const LineBuffer = reinterpret_cast<uint8_t*>(CommentLine + Cp1251LabelLength);
+    const std::size_t shown = Cp1251LineText(LineBuffer, text);
+    LineBuffer[shown] = '\n';
     length = Cp1251LabelLength + shown + 1;
-    return Cp1251Line;
+    return CommentLine;
 }
 
 const char* Utf8CommentLine(const char* label, const uint8_t* text, std::size_t& length) {
