@@ -8,8 +8,8 @@
 
 #include <cwchar>
 
-#include "platform/console_text.h"
 #include "platform/device_path.h"
+#include "platform/report_output.h"
 #include "platform/windows_api.h"
 
 using FileOffset = __int64;
@@ -119,9 +119,7 @@ static std::FILE* OpenRegularFile(const char* path) {
     return file;
 }
 
-// The system's own words for the failure, in the user's language; a console
-// gets them as Unicode, anything else in Windows-1251, the code page of the
-// report.
+// The system's own words for the failure, in the user's language.
 void ExplainOpenFailure() {
     static wchar_t Reason[1024];
     DWORD units = 0;
@@ -141,18 +139,7 @@ void ExplainOpenFailure() {
     const int length = swprintf(Line, sizeof Line / sizeof Line[0], L"flacreport: Can't open file: %.*ls\r\n",
                                 static_cast<int>(units), Reason);
     if (length <= 0) return;
-    const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD written = 0;
-    if (IsConsole(errors)) {
-        // After the report's lines that a console has not been handed yet.
-        FlushConsoleText();
-        WriteConsoleW(errors, Line, static_cast<DWORD>(length), &written, nullptr);
-        return;
-    }
-    char bytes[sizeof Line];
-    const int size = WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, Line, length, bytes, sizeof bytes, "?", nullptr);
-    if (size > 0 && errors != nullptr && errors != INVALID_HANDLE_VALUE)
-        WriteFile(errors, bytes, static_cast<DWORD>(size), &written, nullptr);
+    WriteErrorLine(Line, static_cast<std::size_t>(length));
 }
 #else
 #include <fcntl.h>
@@ -207,6 +194,8 @@ static std::FILE* OpenRegularFile(const char* path) {
 
 void ExplainOpenFailure() {
     const char* reason = OpenFailure == 0 ? "not a regular file" : std::strerror(OpenFailure);
+    // After the report's lines so far, should both go to one place (2>&1).
+    std::fflush(stdout);
     std::fprintf(stderr, "flacreport: Can't open file: %s\n", reason);
 }
 #endif

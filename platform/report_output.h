@@ -37,6 +37,14 @@ void WriteCommentLine(const char* label, const uint8_t* text);
 // its result: 0 for an error, the buffer less its zero when cut short.
 std::size_t FormattedLength(int result, std::size_t bufferSize);
 
+#if defined(_WIN32)
+// A line for standard error (UTF-16, its line end included), written at
+// once: a console gets it as Unicode after the report's lines so far, a
+// Cygwin or MSYS2 terminal in UTF-8, anything else in Windows-1251, the
+// code page of the report.
+void WriteErrorLine(const wchar_t* line, std::size_t units);
+#endif
+
 // Hands on whatever is still buffered; false when any of the report couldn't
 // be written (a full disk, a closed pipe, a console that refused it).
 bool FinishReport();

@@ -120,6 +120,25 @@ void WriteCommentLine(const char* label, const uint8_t* text) {
     std::fwrite(line, 1, length, stdout);
 }
 
+void WriteErrorLine(const wchar_t* line, std::size_t units) {
+    const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+    if (errors == nullptr || errors == INVALID_HANDLE_VALUE) return;
+    DWORD written = 0;
+    if (IsConsole(errors)) {
+        // After the report's lines that a console has not been handed yet.
+        if (WhereTheReportGoes() == Destination::Console) FlushConsoleText();
+        WriteConsoleW(errors, line, static_cast<DWORD>(units), &written, nullptr);
+        return;
+    }
+    // After the report's lines so far, should both go to one place.
+    std::fflush(stdout);
+    static char bytes[4096];
+    const bool utf8 = IsCygwinPty(errors);
+    const int size = WideCharToMultiByte(utf8 ? CP_UTF8 : kCommentCodePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, line,
+                                         static_cast<int>(units), bytes, sizeof bytes, utf8 ? nullptr : "?", nullptr);
+    if (size > 0) WriteFile(errors, bytes, static_cast<DWORD>(size), &written, nullptr);
+}
+
 bool FinishReport() {
     if (ReportDestination == Destination::Console) return FlushConsoleText();
     return std::fflush(stdout) == 0 && !std::ferror(stdout);

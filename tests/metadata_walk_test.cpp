@@ -145,6 +145,14 @@ TEST(WalkErrors, MissingFileIsReportedAfterTheInputLine) {
     ExpectReason(result.errors, "No such file or directory", false);
 }
 
+TEST(WalkErrors, TheReasonFollowsTheReportWhenBothGoToOnePlace) {
+    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr)
+        GTEST_SKIP() << "a launcher stands between the program and its output streams";
+    const RunResult result = RunWithoutInput(true);
+    EXPECT_EQ(result.output,
+              Report("ERROR: Can't open file\nflacreport: Can't open file: No such file or directory\n"));
+}
+
 // Only a regular file is read: a directory can't be, and a pipe would keep
 // the run waiting for a writer.
 TEST(WalkErrors, WhatIsNoFileCantBeOpened) {

@@ -74,8 +74,8 @@ int StatusOf(pid_t child) {
 }
 
 // Runs the program with its standard output into a pipe and its standard
-// error into a file, and takes both.
-RunResult Run() {
+// error into a file, and takes both; or with both into the pipe.
+RunResult Run(bool errorsToOutput = false) {
     RunResult result{std::string(), -1, std::string()};
     int output[2];
     char errorsPath[] = "/tmp/flacreport-errors-XXXXXX";
@@ -87,7 +87,7 @@ RunResult Run() {
     unlink(errorsPath);
     Private(output[0]);
     Private(output[1]);
-    const pid_t child = Start(output[1], errors);
+    const pid_t child = Start(output[1], errorsToOutput ? output[1] : errors);
     close(output[1]);
     result.output = ReadToEnd(output[0]);
     result.status = StatusOf(child);
@@ -139,9 +139,9 @@ int RunWithOutputTo(const std::string& bytes, const std::string& target) {
     return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
 }
 
-RunResult RunWithoutInput() {
+RunResult RunWithoutInput(bool errorsToOutput) {
     std::remove(InputPath().c_str());
-    return Run();
+    return Run(errorsToOutput);
 }
 
 RunResult RunOnNoFile(NoFile kind) {

@@ -27,8 +27,9 @@ RunResult RunOn(const std::string& bytes, uint64_t size = 0);
 // output sent to `target` (such as /dev/full); returns the exit status.
 int RunWithOutputTo(const std::string& bytes, const std::string& target);
 
-// Runs the program with no input file in place.
-RunResult RunWithoutInput();
+// Runs the program with no input file in place; with errorsToOutput, its
+// standard error goes into its standard output's pipe (as 2>&1 does).
+RunResult RunWithoutInput(bool errorsToOutput = false);
 
 // Runs the program with a directory, or a named pipe that nobody writes to,
 // where the input file belongs.

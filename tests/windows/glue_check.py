@@ -11,7 +11,9 @@ only a Windows program can start it (tests/windows/launcher.cpp):
   pipe): "Can't open file", the reason on standard error, and no client
   connects to the pipe.
 - with its standard output on a pipe named as an MSYS2 terminal's: the
-  report in UTF-8, every comment showing the characters it holds.
+  report in UTF-8, every comment showing the characters it holds; and the
+  reason for a file that can't be opened, in the system's language, in
+  UTF-8 too.
 
 Usage: glue_check.py LAUNCHERS REPORT_EXE UNIX_INPUT WINDOWS_INPUT DEVICE_BUILDS
   LAUNCHERS      a folder with explorer/explorer.exe and other/launcher.exe
@@ -100,5 +102,16 @@ expected = ["Input file: " + windows_input, "Sample rate: 44100", "Channels: 2",
 assert expected[-2] == "CommentLine: ESCAPE=a?[31m?"
 output, _ = run([other, "pty", windows_path(exe)])
 check("an MSYS2 terminal gets the report in UTF-8", output, "".join(line + "\r\n" for line in expected).encode())
+os.remove(unix_input)
+output, _ = run([other, "pty", windows_path(exe)])
+try:
+    shown = output.decode("utf-8").split("\r\n")
+except UnicodeDecodeError:
+    shown = ["not UTF-8: %r" % output]
+reason = shown[2] if len(shown) > 2 else ""
+check("an MSYS2 terminal: a missing file, with the reason in Russian, all in UTF-8",
+      [shown[:2], reason.startswith("flacreport: Can't open file: "),
+       any("\u0400" <= c <= "\u04FF" for c in reason)],
+      [["Input file: " + windows_input, "ERROR: Can't open file"], True, True])
 
 sys.exit(1 if checks.failures else 0)

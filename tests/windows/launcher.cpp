@@ -14,9 +14,10 @@
 //     path) with this standard output, and prints "status N" and whether a
 //     client connected to the pipe: "connected: no" or "connected: yes".
 //   launcher pty PROGRAM
-//     runs PROGRAM with its standard output on a named pipe that is named as
-//     an MSYS2 terminal's, \\.\pipe\msys-1888ae32e00d56aa-pty0-to-master,
-//     and copies what it writes there to this standard output.
+//     runs PROGRAM with its standard output and standard error on a named
+//     pipe that is named as an MSYS2 terminal's,
+//     \\.\pipe\msys-1888ae32e00d56aa-pty0-to-master, and copies what it
+//     writes there to this standard output.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -30,7 +31,8 @@
 
 namespace {
 
-bool Start(const wchar_t* program, DWORD flags, HANDLE output, PROCESS_INFORMATION& process) {
+bool Start(const wchar_t* program, DWORD flags, HANDLE output, PROCESS_INFORMATION& process,
+           HANDLE errors = GetStdHandle(STD_ERROR_HANDLE)) {
     static wchar_t commandLine[32768];
     std::swprintf(commandLine, sizeof commandLine / sizeof commandLine[0], L"\"%ls\"", program);
     STARTUPINFOW startup{};
@@ -39,7 +41,7 @@ bool Start(const wchar_t* program, DWORD flags, HANDLE output, PROCESS_INFORMATI
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
         startup.hStdOutput = output;
-        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        startup.hStdError = errors;
     }
     if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, output != nullptr, flags, nullptr, nullptr, &startup,
                         &process)) {
@@ -152,7 +154,7 @@ int Pty(const wchar_t* program) {
         return 2;
     }
     PROCESS_INFORMATION process;
-    if (!Start(program, 0, client, process)) return 2;
+    if (!Start(program, 0, client, process, client)) return 2;
     CloseHandle(client);
     _setmode(_fileno(stdout), _O_BINARY);
     char chunk[4096];
