@@ -62,6 +62,13 @@ TEST_P(CommentLines, EachDestinationGetsItsEncoding) {
 }
 
 const std::string kA255(255, 'A');
+
+// U+0080..U+009F in UTF-8.
+std::string C1Controls() {
+    std::string text;
+    for (int second = 0x80; second <= 0x9F; ++second) text += std::string("\xC2") + static_cast<char>(second);
+    return text;
+}
 const std::u16string kA255Units(255, u'A');
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CjkAndEmoji", "C=東京 😀", "C=?? ?", "C=東京 😀", u"C=東京 \xD83D\xDE00"},
         LineCase{"ControlsMasked", "E=a\x1b[31m\xC2\x9B\x7F\tb", "E=a?[31m??\tb", "E=a?[31m??\tb",
                  u"E=a?[31m??\tb"},
+        // U+0080..U+009F are controls; U+007E and U+00A0 on either side aren't.
+        LineCase{"EveryC1Control", "C=~" + C1Controls() + "\xC2\xA0", "C=~" + std::string(32, '?') + "\xA0",
+                 "C=~" + std::string(32, '?') + "\xC2\xA0", u"C=~" + std::u16string(32, u'?') + u"\u00A0"},
         LineCase{"IllFormedEndsTheLine", "B=Dvořák\xFFrest", "B=Dvo??k", "B=Dvořák", u"B=Dvořák"},
         LineCase{"ZeroEndsTheLine", std::string("Z=ö\0x", 6), "Z=?", "Z=ö", u"Z=ö"},
         LineCase{"Empty", "", "", "", u""},

@@ -19,6 +19,15 @@ TEST(MaskUtf8ControlCharacters, EveryByteValueAlone) {
     }
 }
 
+TEST(MaskC1ControlBytes, EveryByteValue) {
+    uint8_t bytes[256];
+    uint8_t masked[256];
+    for (int value = 0; value < 256; ++value) bytes[value] = static_cast<uint8_t>(value);
+    MaskC1ControlBytes(bytes, sizeof bytes, masked);
+    for (int value = 0; value < 256; ++value)
+        EXPECT_EQ(masked[value], value >= 0x80 && value <= 0x9F ? '?' : value) << "byte 0x" << std::hex << value;
+}
+
 TEST(MaskUtf8ControlCharacters, StopsAtTheGivenLength) {
     uint8_t text[] = {'\x1b', '[', '\x1b', '\r'};
     EXPECT_EQ(MaskUtf8ControlCharacters(text, 2), 2u);
