@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/report_output.h"
+
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
@@ -9,7 +11,6 @@
 #include <cwchar>
 
 #include "platform/device_path.h"
-#include "platform/report_output.h"
 #include "platform/windows_api.h"
 
 using FileOffset = __int64;
@@ -194,9 +195,9 @@ static std::FILE* OpenRegularFile(const char* path) {
 
 void ExplainOpenFailure() {
     const char* reason = OpenFailure == 0 ? "not a regular file" : std::strerror(OpenFailure);
-    // After the report's lines so far, should both go to one place (2>&1).
-    std::fflush(stdout);
-    std::fprintf(stderr, "flacreport: Can't open file: %s\n", reason);
+    char line[512];
+    const int result = std::snprintf(line, sizeof line, "flacreport: Can't open file: %s\n", reason);
+    WriteErrorLine(line, FormattedLength(result, sizeof line));
 }
 #endif
 

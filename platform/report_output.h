@@ -37,12 +37,15 @@ void WriteCommentLine(const char* label, const uint8_t* text);
 // its result: 0 for an error, the buffer less its zero when cut short.
 std::size_t FormattedLength(int result, std::size_t bufferSize);
 
-#if defined(_WIN32)
-// A line for standard error (UTF-16, its line end included), written at
-// once: a console gets it as Unicode after the report's lines so far, a
+// A line for standard error, its line end included, written at once and
+// after the report's lines so far, should both go to one place (2>&1, a
+// console). On Windows the line is UTF-16: a console gets it as Unicode, a
 // Cygwin or MSYS2 terminal in UTF-8, anything else in Windows-1251, the
-// code page of the report.
+// code page of the report. Elsewhere it goes as the bytes it is.
+#if defined(_WIN32)
 void WriteErrorLine(const wchar_t* line, std::size_t units);
+#else
+void WriteErrorLine(const char* line, std::size_t length);
 #endif
 
 // Hands on whatever is still buffered; false when any of the report couldn't

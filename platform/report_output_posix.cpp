@@ -123,4 +123,9 @@ void WriteCommentLine(const char* label, const uint8_t* text) {
     WriteLine(line, length);
 }
 
+void WriteErrorLine(const char* line, std::size_t length) {
+    std::fflush(stdout);
+    std::fwrite(line, 1, length, stderr);
+}
+
 bool FinishReport() { return std::fflush(stdout) == 0 && !WriteFailed; }

@@ -113,7 +113,6 @@ bool ConvertCharacter(const uint8_t* source, uint8_t& byte, std::size_t& length)
     return character.wellFormed;
 }
 
-
 // The conversion; `written` says how many bytes it wrote before the
 // terminating zero, or before the sequence that it couldn't convert.
 int Convert(uint8_t* output, const uint8_t* source, std::size_t& written) {
