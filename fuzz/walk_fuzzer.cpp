@@ -92,8 +92,8 @@ void ConvertAlone(const uint8_t* data, size_t size) {
         const int result = Utf8ToCp1251(output.get(), source.get());
         if (result != 0 && result != 1) std::abort();
         std::size_t length = 0;
-        CheckScreenLine(Utf8CommentLine("CommentLine: ", source.get(), length), length);
-        PutConsoleCommentLine("CommentLine: ", source.get());
+        CheckScreenLine(Utf8CommentLine("CommentLine: ", 13, source.get(), length), length);
+        PutConsoleCommentLine("CommentLine: ", 13, source.get());
         FlushConsoleText();
     }
 }

@@ -16,36 +16,26 @@ constexpr std::size_t kLineBufferSize = kMaxCommentLabel + kConverterReach + 1;
 char CommentLine[kLineBufferSize];
 char Utf8Line[kLineBufferSize];
 
-// The Windows-1251 line: the label stands in front of the converter's
-// LineBuffer and is copied only when it changes, so that a block of many
-// comments writes it once.
-const char* Cp1251Label = nullptr;
-std::size_t Cp1251LabelLength = 0;
-
-std::size_t LabelLength(const char* label) {
-    const std::size_t length = std::strlen(label);
-    return length < kMaxCommentLabel ? length : kMaxCommentLabel;
+std::size_t ShownLabelLength(std::size_t labelLength) {
+    return labelLength < kMaxCommentLabel ? labelLength : kMaxCommentLabel;
 }
 
 }  // namespace
 
-const char* Cp1251CommentLine(const char* label, const uint8_t* text, std::size_t& length) {
-    if (label != Cp1251Label) {
-        Cp1251Label = label;
-        Cp1251LabelLength = LabelLength(label);
-        std::memcpy(CommentLine, label, Cp1251LabelLength);
-    }
+const char* Cp1251CommentLine(const char* label, std::size_t labelLength, const uint8_t* text, std::size_t& length) {
+    const std::size_t labelShown = ShownLabelLength(labelLength);
+    std::memcpy(CommentLine, label, labelShown);
     // The converter writes the text straight behind the label, and the line
-    // end replaces the text's zero.
-    uint8_t* const LineBuffer = reinterpret_cast<uint8_t*>(CommentLine + Cp1251LabelLength);
+    // end follows the text.
+    uint8_t* const LineBuffer = reinterpret_cast<uint8_t*>(CommentLine + labelShown);
     const std::size_t shown = Cp1251LineText(LineBuffer, text);
     LineBuffer[shown] = '\n';
-    length = Cp1251LabelLength + shown + 1;
+    length = labelShown + shown + 1;
     return CommentLine;
 }
 
-const char* Utf8CommentLine(const char* label, const uint8_t* text, std::size_t& length) {
-    std::size_t used = LabelLength(label);
+const char* Utf8CommentLine(const char* label, std::size_t labelLength, const uint8_t* text, std::size_t& length) {
+    std::size_t used = ShownLabelLength(labelLength);
     std::memcpy(Utf8Line, label, used);
     std::size_t at = 0;
     uint32_t codePoint = 0;
@@ -56,8 +46,8 @@ const char* Utf8CommentLine(const char* label, const uint8_t* text, std::size_t&
     return Utf8Line;
 }
 
-void PutConsoleCommentLine(const char* label, const uint8_t* text) {
-    for (std::size_t i = 0, length = LabelLength(label); i < length; ++i)
+void PutConsoleCommentLine(const char* label, std::size_t labelLength, const uint8_t* text) {
+    for (std::size_t i = 0, length = ShownLabelLength(labelLength); i < length; ++i)
         PutConsoleCharacter(static_cast<uint8_t>(label[i]));
     std::size_t at = 0;
     uint32_t codePoint = 0;

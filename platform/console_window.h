@@ -22,6 +22,19 @@ bool ShouldWaitForKey(bool outputIsConsole, bool inputIsConsole, uint32_t consol
 // key's Windows virtual-key code.
 bool EndsTheWait(bool isKeyEvent, bool keyDown, uint16_t virtualKey);
 
+// Whether a process that started at parentStart started no later than this
+// one, which started at ownStart; both as Windows counts them, 0 when
+// unknown. An id is reused once its process has ended: the process that
+// holds the parent's id now may have started later, and is no parent. A
+// start that can't be told is no proof either.
+bool StartedNoLater(uint64_t parentStart, uint64_t ownStart);
+
+#if defined(_WIN32)
+// Asks the system when the process with this id started, and when this one
+// did: StartedNoLater of the two.
+bool ProcessStartedNoLaterThanThisOne(uint32_t processId);
+#endif
+
 // After the report: on Windows, when the decision says so, writes an empty
 // line and "Press any key to close this window." to the console and waits
 // for one key. Ctrl+C counts as a key; Ctrl+Break or closing the window end

@@ -28,10 +28,13 @@ bool IsCygwinPtyName(const wchar_t* name, std::size_t length) {
     for (const wchar_t* prefix : {L"msys-", L"cygwin-"})
         if (StartsWith(last, rest, prefix)) prefixLength = std::wcslen(prefix);
     if (prefixLength == 0) return false;
+    // Newer Cygwin and MSYS2 (Git Bash among them) give a native program
+    // the pipes whose names end in "-nat".
     std::size_t end = rest;
-    if (EndsWith(last, rest, L"-to-master"))
+    if (EndsWith(last, end, L"-nat")) end -= std::wcslen(L"-nat");
+    if (EndsWith(last, end, L"-to-master"))
         end -= std::wcslen(L"-to-master");
-    else if (EndsWith(last, rest, L"-from-master"))
+    else if (EndsWith(last, end, L"-from-master"))
         end -= std::wcslen(L"-from-master");
     else
         return false;

@@ -8,5 +8,5 @@
 // writes. Whether a pipe's name (as the system gives it, `length` UTF-16
 // units, not zero-terminated) is such a pipe: its last component is
 // "msys-" or "cygwin-", anything, "-pty", the terminal's number, and
-// "-to-master" or "-from-master".
+// "-to-master" or "-from-master", with or without "-nat" after it.
 bool IsCygwinPtyName(const wchar_t* name, std::size_t length);

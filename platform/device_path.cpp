@@ -19,10 +19,16 @@ bool StartsWithWord(const wchar_t* text, const wchar_t* word) {
 
 bool IsDriveLetter(wchar_t unit) { return (unit >= L'A' && unit <= L'Z') || (unit >= L'a' && unit <= L'z'); }
 
-// After \\.\ or \\?\: whether what follows is a place that holds files.
+// After \\.\ or \\?\: whether what follows is a place in a file system.
+// A drive or a volume with nothing behind it (\\.\C:, \\?\Volume{...})
+// names the raw volume, a device that a disk's file type doesn't give away;
+// its root folder (\\.\C:\) is a place like any other.
 bool HoldsFiles(const wchar_t* rest) {
-    if (IsDriveLetter(rest[0]) && rest[1] == L':' && (rest[2] == 0 || IsSeparator(rest[2]))) return true;
-    return (StartsWithWord(rest, L"UNC") && IsSeparator(rest[3])) || StartsWithWord(rest, L"VOLUME{");
+    if (IsDriveLetter(rest[0]) && rest[1] == L':') return IsSeparator(rest[2]);
+    if (StartsWithWord(rest, L"UNC")) return IsSeparator(rest[3]);
+    if (!StartsWithWord(rest, L"VOLUME{")) return false;
+    const wchar_t* close = std::wcschr(rest, L'}');
+    return close != nullptr && IsSeparator(close[1]);
 }
 
 // The component from `name` to `end` is a reserved device name alone; a

@@ -6,8 +6,9 @@
 // the name is read here, with no Windows call, so that the rule is tested
 // on every platform.
 //   \\.\NUL, \\.\pipe\name, \\.\COM1, \\?\GLOBALROOT\...: the device
-//   namespace, but for a drive (\\.\C:\...), a network share (\\?\UNC\...)
-//   and a volume (\\?\Volume{...}\...), which hold files;
+//   namespace, but for a place on a drive (\\.\C:\...), a network share
+//   (\\?\UNC\...) and a volume (\\?\Volume{...}\...); a drive or a volume
+//   with nothing behind it (\\.\C:, \\?\Volume{...}) is the raw volume;
 //   a path whose last component is a reserved device name alone (CON, PRN,
 //   AUX, NUL, COM1..COM9, LPT1..LPT9, CONIN$, CONOUT$, in any case), which
 //   Windows takes as that device wherever it stands. Such a name with an

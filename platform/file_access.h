@@ -5,7 +5,8 @@
 #include <cstdio>
 
 // The few file operations the reader needs, with 64-bit offsets on every
-// platform (long is 32 bits on Windows, so plain fseek/ftell would stop at 2 GiB).
+// platform. Each platform's own half is in file_access_posix.cpp or
+// file_access_windows.cpp.
 
 // Opens for binary reading; nullptr when the file can't be opened. The path
 // is UTF-8 where it is valid UTF-8 (Windows opens it by its Unicode name),
@@ -36,6 +37,11 @@ const wchar_t* WidenPath(const char* path);
 // already in the \\?\ or \\.\ form (also when written //?/ or //./), as it
 // is. Valid until the next call.
 const wchar_t* PathToOpen(const wchar_t* path);
+
+// The system's message for an error code, in the user's language, on one
+// line with no line end; "error N" when there is none. Writes it,
+// zero-terminated, into text (capacity units) and returns its length.
+std::size_t SystemMessageLine(unsigned long code, wchar_t* text, std::size_t capacity);
 #endif
 
 // The stream's length in bytes, or 0 when it can't be measured. Leaves the

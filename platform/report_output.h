@@ -31,7 +31,13 @@ void WritePath(const char* path);
 // A comment line: the label (ASCII), the comment's text as the file stores
 // it, and a line end. The text is UTF-8 as Utf8ToCp1251 takes it: readable
 // for kConverterReach bytes, a shorter text followed by a zero.
-void WriteCommentLine(const char* label, const uint8_t* text);
+void WriteCommentLine(const char* label, std::size_t labelLength, const uint8_t* text);
+
+// A label whose length the compiler knows.
+template <std::size_t Size>
+void WriteCommentLine(const char (&label)[Size], const uint8_t* text) {
+    WriteCommentLine(label, Size - 1, text);
+}
 
 // The length of what snprintf wrote into a buffer of bufferSize bytes, given
 // its result: 0 for an error, the buffer less its zero when cut short.

@@ -1,18 +1,16 @@
 #include <langinfo.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
-#include <initializer_list>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/comment_line.h"
-#include "platform/posix_file_status.h"
 #include "platform/report_output.h"
+#include "platform/terminal_charset.h"
 #include "text/mask_control_bytes.h"
 
 namespace {
@@ -20,35 +18,23 @@ namespace {
 enum class Destination { Unknown, Stream, Utf8Terminal, EightBitTerminal };
 Destination ReportDestination = Destination::Unknown;
 
-bool NamesUtf8(const char* name) {
-    for (; *name != 0; ++name)
-        if (strncasecmp(name, "UTF-8", 5) == 0 || strncasecmp(name, "UTF8", 4) == 0) return true;
-    return false;
-}
-
-// The locale the user chose for characters, as the C library looks it up.
-const char* UserLocaleName() {
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != 0) return value;
-    }
-    return "";
-}
-
-// What a terminal shows, by the user's locale. UTF-8 in a UTF-8 locale; in
-// the C locale or none at all too, as nearly every terminal emulator today
-// shows UTF-8; and in a locale that isn't installed but whose name says
-// UTF-8 (common over ssh). Any other character set is 8-bit. The program
+// The user's locale variables, each as the C library loads it. The program
 // itself stays in the "C" locale, so that no setting changes how its
 // numbers are written (a decimal comma, say).
 Destination TerminalKind() {
-    const char* loaded = std::setlocale(LC_CTYPE, "");
-    if (loaded == nullptr)
-        return NamesUtf8(UserLocaleName()) ? Destination::Utf8Terminal : Destination::EightBitTerminal;
-    const bool utf8 = NamesUtf8(nl_langinfo(CODESET)) || std::strcmp(loaded, "C") == 0 ||
-                      std::strcmp(loaded, "POSIX") == 0;
+    static char codesets[3][64];
+    LocaleVariable variables[3] = {};
+    const char* const names[3] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        variables[i].value = std::getenv(names[i]);
+        if (variables[i].value == nullptr || *variables[i].value == 0) continue;
+        if (std::setlocale(LC_CTYPE, variables[i].value) == nullptr) continue;
+        std::snprintf(codesets[i], sizeof codesets[i], "%s", nl_langinfo(CODESET));
+        variables[i].codeset = codesets[i];
+    }
     std::setlocale(LC_CTYPE, "C");
-    return utf8 ? Destination::Utf8Terminal : Destination::EightBitTerminal;
+    return TerminalCharsetFor(variables) == TerminalCharset::Utf8 ? Destination::Utf8Terminal
+                                                                   : Destination::EightBitTerminal;
 }
 
 // Asked once. The kind of file standard output is decides which questions
@@ -56,7 +42,7 @@ Destination TerminalKind() {
 Destination WhereTheReportGoes() {
     if (ReportDestination == Destination::Unknown) {
         struct stat output;
-        const bool known = StatusOfDescriptor(STDOUT_FILENO, output);
+        const bool known = fstat(STDOUT_FILENO, &output) == 0;
         // A reader that goes away (`| head`, a closed socket) makes the
         // writes fail, which ends the run with status 1, instead of killing it.
         if (!known || S_ISFIFO(output.st_mode) || S_ISSOCK(output.st_mode)) std::signal(SIGPIPE, SIG_IGN);
@@ -70,18 +56,10 @@ Destination WhereTheReportGoes() {
     return ReportDestination;
 }
 
-// Whether any write fell short; kept here rather than asked of the stream
-// at the end, which would cost one more libc function.
-bool WriteFailed = false;
-
-void WriteBytes(const void* bytes, std::size_t length) {
-#if defined(__GLIBC__)
-    // One thread writes the report: no write needs the stream's lock.
-    WriteFailed |= fwrite_unlocked(bytes, 1, length, stdout) != length;
-#else
-    WriteFailed |= std::fwrite(bytes, 1, length, stdout) != length;
-#endif
-}
+// A write that fails sets the stream's error indicator, which FinishReport
+// asks: what fwrite returns doesn't tell, as a line-buffered terminal's
+// flush at a line end may fail after the line was taken whole.
+void WriteBytes(const void* bytes, std::size_t length) { std::fwrite(bytes, 1, length, stdout); }
 
 // For an 8-bit terminal: the bytes with its C1 controls as '?', a piece at
 // a time.
@@ -108,18 +86,12 @@ void WriteLine(const char* text, std::size_t length) {
 // path is written as configured: every destination takes them as they are.
 void WriteReport(TextKind, const char* text, std::size_t length) { WriteLine(text, length); }
 
-void WritePath(const char* path) {
-    // Counted here rather than by strlen, which a report would call for
-    // this alone.
-    std::size_t length = 0;
-    while (path[length] != 0) ++length;
-    WriteLine(path, length);
-}
+void WritePath(const char* path) { WriteLine(path, std::strlen(path)); }
 
-void WriteCommentLine(const char* label, const uint8_t* text) {
+void WriteCommentLine(const char* label, std::size_t labelLength, const uint8_t* text) {
     std::size_t length = 0;
-    const char* line = WhereTheReportGoes() == Destination::Utf8Terminal ? Utf8CommentLine(label, text, length)
-                                                                          : Cp1251CommentLine(label, text, length);
+    const char* line = WhereTheReportGoes() == Destination::Utf8Terminal ? Utf8CommentLine(label, labelLength, text, length)
+                                                                          : Cp1251CommentLine(label, labelLength, text, length);
     WriteLine(line, length);
 }
 
@@ -128,4 +100,4 @@ void WriteErrorLine(const char* line, std::size_t length) {
     std::fwrite(line, 1, length, stderr);
 }
 
-bool FinishReport() { return std::fflush(stdout) == 0 && !WriteFailed; }
+bool FinishReport() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }

@@ -108,15 +108,15 @@ void WritePath(const char* path) {
     std::fwrite(shown, 1, std::strlen(shown), stdout);
 }
 
-void WriteCommentLine(const char* label, const uint8_t* text) {
+void WriteCommentLine(const char* label, std::size_t labelLength, const uint8_t* text) {
     const Destination destination = WhereTheReportGoes();
     if (destination == Destination::Console) {
-        PutConsoleCommentLine(label, text);
+        PutConsoleCommentLine(label, labelLength, text);
         return;
     }
     std::size_t length = 0;
-    const char* line = destination == Destination::Utf8Terminal ? Utf8CommentLine(label, text, length)
-                                                                : Cp1251CommentLine(label, text, length);
+    const char* line = destination == Destination::Utf8Terminal ? Utf8CommentLine(label, labelLength, text, length)
+                                                                : Cp1251CommentLine(label, labelLength, text, length);
     std::fwrite(line, 1, length, stdout);
 }
 

@@ -1,8 +1,8 @@
+#include <cstdio>
 #include <cstring>
 
 #include "block_reports.h"
 #include "byte_order.h"
-#include "decimal_line.h"
 #include "platform/file_access.h"
 #include "platform/report_output.h"
 #include "text/mask_control_bytes.h"
@@ -96,14 +96,19 @@ void ReportComment(BodyCursor& body, uint32_t commentLength, bool moreFollow) {
 }  // namespace
 
 void ReportVorbisComment(ReaderState& state, uint32_t length) {
+    // Each number line is short: the longest count has ten digits.
+    char line[64];
     // The length has 24 bits: as a signed number it is never negative.
-    WriteDecimalLine("VORBIS_COMMENT found.\nBlockLength = ", length, " bytes\n");
+    int result = std::snprintf(line, sizeof line, "VORBIS_COMMENT found.\nBlockLength = %d bytes\n",
+                               static_cast<int>(length));
+    WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
     BodyCursor body{state.file, length, false, {}};
     WriteVendorLine(body);
 
     uint32_t commentCount = 0;
     ReadLittleEndianField(body, commentCount);
-    WriteDecimalLine("CommentsCount: ", commentCount, "\n");
+    result = std::snprintf(line, sizeof line, "CommentsCount: %u\n", static_cast<unsigned>(commentCount));
+    WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
 
     for (uint32_t index = 0; index < commentCount; ++index) {
         uint32_t commentLength = 0;

@@ -49,14 +49,14 @@ TEST_P(CommentLines, EachDestinationGetsItsEncoding) {
     const LineCase& c = GetParam();
     const std::vector<uint8_t> area = Area(c.text);
     std::size_t length = 0;
-    const char* line = Cp1251CommentLine("CommentLine: ", area.data(), length);
+    const char* line = Cp1251CommentLine("CommentLine: ", 13, area.data(), length);
     EXPECT_EQ(std::string(line, length), "CommentLine: " + c.cp1251 + "\n");
-    line = Utf8CommentLine("CommentLine: ", area.data(), length);
+    line = Utf8CommentLine("CommentLine: ", 13, area.data(), length);
     EXPECT_EQ(std::string(line, length), "CommentLine: " + c.utf8 + "\n");
 
     ConsoleUnits.clear();
     SetConsoleWriter(Record);
-    PutConsoleCommentLine("CommentLine: ", area.data());
+    PutConsoleCommentLine("CommentLine: ", 13, area.data());
     ASSERT_TRUE(FlushConsoleText());
     EXPECT_EQ(ConsoleUnits, Units(u"CommentLine: " + c.units + u"\r\n"));
 }
@@ -114,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PtyNameCase{"Msys", L"\\msys-1888ae32e00d56aa-pty0-to-master", true},
                     PtyNameCase{"Cygwin", L"\\cygwin-e022582115c10879-pty12-to-master", true},
                     PtyNameCase{"FromMaster", L"\\msys-1888ae32e00d56aa-pty3-from-master", true},
+                    PtyNameCase{"NativeToMaster", L"\\msys-1888ae32e00d56aa-pty0-to-master-nat", true},
+                    PtyNameCase{"NativeFromMaster", L"\\cygwin-e022582115c10879-pty1-from-master-nat", true},
+                    PtyNameCase{"NativeSuffixAlone", L"\\msys-1888ae32e00d56aa-pty0-nat", false},
+                    PtyNameCase{"NativeSuffixTwice", L"\\msys-1888ae32e00d56aa-pty0-to-master-nat-nat", false},
                     PtyNameCase{"FullDevicePath", L"\\Device\\NamedPipe\\msys-1888ae32e00d56aa-pty0-to-master", true},
                     PtyNameCase{"NoPtyNumber", L"\\msys-1888ae32e00d56aa-pty-to-master", false},
                     PtyNameCase{"NoPty", L"\\msys-1888ae32e00d56aa-pipe-0x1234", false},

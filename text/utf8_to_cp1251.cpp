@@ -182,6 +182,6 @@ std::size_t Cp1251LineText(uint8_t* output, const uint8_t* source) {
     std::size_t written = 0;
     // A failed conversion leaves no terminator: the line ends after the
     // bytes converted before the failing sequence.
-    if (Convert(output, source, written) == 0) output[written] = 0;
+    Convert(output, source, written);
     return written;
 }

@@ -25,6 +25,6 @@ int Utf8ToCp1251(uint8_t* output, const uint8_t* source);
 
 // The Windows-1251 text of a comment line: the conversion, and for text
 // that isn't well-formed UTF-8 the bytes converted before the failing
-// sequence. Writes it, zero-terminated, into output (at most 257 bytes) and
-// returns its length.
+// sequence. Writes it into output (at most 257 bytes), zero-terminated
+// only when the whole text converted, and returns its length.
 std::size_t Cp1251LineText(uint8_t* output, const uint8_t* source);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// Each platform's half of the file access, in file_access_posix.cpp or
+// file_access_windows.cpp; file_access.cpp builds the rest on it.
+
+// Opens a regular file for binary reading and nothing else; nullptr, with
+// the reason kept for ExplainOpenFailure, when it can't.
+std::FILE* OpenRegularFile(const char* path);
+
+// fseek and ftell with 64-bit offsets.
+int SeekOffset(std::FILE* file, int64_t offset, int origin);
+int64_t TellOffset(std::FILE* file);

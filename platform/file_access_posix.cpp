@@ -1,0 +1,56 @@
+#include "platform/file_access.h"
+#include "platform/file_access_platform.h"
+#include "platform/report_output.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/types.h>
+#include <unistd.h>
+
+static_assert(sizeof(off_t) == 8, "build with 64-bit file offsets");
+int SeekOffset(std::FILE* file, int64_t offset, int origin) { return fseeko(file, offset, origin); }
+int64_t TellOffset(std::FILE* file) { return ftello(file); }
+
+// Why the last open failed: an errno value, or 0 for what is no regular file.
+static int OpenFailure = 0;
+
+static std::FILE* Refuse(int reason) {
+    OpenFailure = reason;
+    return nullptr;
+}
+
+// Only a regular file is a FLAC file: a directory would read as a stream
+// without the marker, and a pipe or a terminal could keep the run waiting
+// for input. Opening a device can act on it (a serial line raises its modem
+// lines; a terminal could become the controlling terminal of a session
+// leader), so a path that is plainly something else isn't opened at all; the
+// check after the open catches a file swapped in between. Opened without
+// waiting, so that a pipe with no writer can be told apart before anything
+// is read; a regular file then reads as usual.
+std::FILE* OpenRegularFile(const char* path) {
+    struct stat status;
+    if (stat(path, &status) == 0 && !S_ISREG(status.st_mode)) return Refuse(0);
+    const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor == -1) return Refuse(errno);
+    int reason = 0;
+    std::FILE* file = nullptr;
+    if (fstat(descriptor, &status) != 0 || fcntl(descriptor, F_SETFL, 0) != 0)
+        reason = errno;
+    else if (S_ISREG(status.st_mode) && (file = fdopen(descriptor, "rb")) == nullptr)
+        reason = errno;
+    if (file == nullptr) {
+        close(descriptor);
+        return Refuse(reason);
+    }
+    return file;
+}
+
+void ExplainOpenFailure() {
+    const char* reason = OpenFailure == 0 ? "not a regular file" : std::strerror(OpenFailure);
+    char line[512];
+    const int result = std::snprintf(line, sizeof line, "flacreport: Can't open file: %s\n", reason);
+    WriteErrorLine(line, FormattedLength(result, sizeof line));
+}
