@@ -79,4 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"WindowSizeEvent", false, false, 0, false}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
+// Whether the process that holds the parent's id is the parent: it must
+// have started no later than this one, and both start times must be known.
+TEST(ParentStart, OnlyAProcessKnownToHaveStartedNoLaterIsTheParent) {
+    constexpr uint64_t kOwnStart = 133000000000000000;
+    EXPECT_TRUE(StartedNoLater(kOwnStart - 1, kOwnStart));
+    EXPECT_TRUE(StartedNoLater(kOwnStart, kOwnStart)) << "started in the same tick";
+    EXPECT_FALSE(StartedNoLater(kOwnStart + 1, kOwnStart)) << "took the id of a parent that has ended";
+    EXPECT_FALSE(StartedNoLater(0, kOwnStart)) << "the parent's start can't be told";
+    EXPECT_FALSE(StartedNoLater(kOwnStart - 1, 0)) << "this process's start can't be told";
+}
+
 }  // namespace

@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Utf8ControlMasking,
     testing::Values(Utf8MaskCase{"C0AndDelete", "a\x1b[2J\x7f\tb", "a?[2J?\tb"},
                     Utf8MaskCase{"C1ControlsAtBothEnds", "\xC2\x80x\xC2\x9B" "2J", "?x?2J"},
+                    Utf8MaskCase{"FirstAndLastC1Control", "a\xC2\x80" "b\xC2\x9F" "c", "a?b?c"},
                     Utf8MaskCase{"NextToC1RangeKept", "\xC2\xA0\xC2\x7F\xC3\x9B\xD0\x9B",
                                  "\xC2\xA0\xC2?\xC3\x9B\xD0\x9B"},
                     Utf8MaskCase{"LeadAtTheEnd", "ok\xC2", "ok\xC2"},

@@ -167,6 +167,14 @@ TEST(WalkErrors, WhatIsNoFileCantBeOpened) {
     ExpectReason(fifo.errors, "not a regular file", true);
 }
 
+// Opening a named pipe tells whoever writes to it that a reader has come;
+// what is plainly no file isn't opened at all.
+TEST(WalkErrors, WhatIsPlainlyNoFileIsNotEvenOpened) {
+    if (UnderWindows()) GTEST_SKIP() << "the system's file events are watched on Linux";
+    EXPECT_FALSE(OpensTheInputPath(NoFile::Fifo));
+    EXPECT_FALSE(OpensTheInputPath(NoFile::Directory));
+}
+
 TEST(WalkErrors, ReportThatCannotBeWrittenIsNoSuccess) {
     if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr)
         GTEST_SKIP() << "a launcher stands between the program and the output stream";

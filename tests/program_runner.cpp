@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -11,6 +12,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
 #include <fstream>
 #include <iterator>
 
@@ -48,18 +51,26 @@ int Private(int descriptor) {
 // descriptors (-1 leaves them as they are), in a session of its own, in the
 // locale `locale` (LC_ALL; an empty one: no locale variable at all; nullptr:
 // the test's own). The shell execs the program, so that the child is the
-// program itself.
-pid_t Start(int output, int errors, const char* locale = nullptr) {
-    const std::string command = "exec " + Command();
+// program itself; `wrapper` goes in front of it, in the shell's words.
+pid_t Start(int output, int errors, const char* locale = nullptr, const std::string& wrapper = "") {
+    const std::string command = "exec " + wrapper + Command();
     const pid_t child = fork();
     if (child == 0) {
         setsid();
         if (output >= 0) dup2(output, STDOUT_FILENO);
         if (errors >= 0) dup2(errors, STDERR_FILENO);
-        if (locale != nullptr && *locale != 0) setenv("LC_ALL", locale, 1);
-        if (locale != nullptr && *locale == 0)
+        if (locale != nullptr && *locale != 0 && std::strchr(locale, '=') == nullptr) setenv("LC_ALL", locale, 1);
+        if (locale != nullptr && (*locale == 0 || std::strchr(locale, '=') != nullptr)) {
             for (const char* variable : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC", "LANG", "LANGUAGE"})
                 unsetenv(variable);
+            // NAME=value pairs, separated by spaces.
+            std::istringstream assignments(locale);
+            std::string assignment;
+            while (assignments >> assignment) {
+                const std::size_t equals = assignment.find('=');
+                setenv(assignment.substr(0, equals).c_str(), assignment.substr(equals + 1).c_str(), 1);
+            }
+        }
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -154,17 +165,42 @@ RunResult RunOnNoFile(NoFile kind) {
     return result;
 }
 
-RunResult RunOnTerminal(const std::string& bytes, const char* locale) {
+RunResult RunOnTerminal(const std::string& bytes, const char* locale, const std::string& wrapper) {
     WriteInput(bytes, 0);
     RunResult result{std::string(), -1, std::string()};
     int terminal = -1;
     const int master = OpenTerminal(terminal);
     if (master < 0) return result;
-    const pid_t child = Start(terminal, -1, locale);
+    const pid_t child = Start(terminal, -1, locale, wrapper);
     close(terminal);
     result.output = ReadToEnd(master);
     result.status = StatusOf(child);
     return result;
+}
+
+RunResult RunOnTerminalWithAWriteFailing(const std::string& bytes, int failingWrite) {
+    // strace makes the system call fail as a terminal that has gone away
+    // does, and leaves every other call alone; the status is the program's.
+    return RunOnTerminal(bytes, "C.UTF-8",
+                         "strace -o /dev/null -e trace=write -e inject=write:error=EIO:when=" +
+                             std::to_string(failingWrite) + " ");
+}
+
+bool OpensTheInputPath(NoFile kind) {
+    const std::string path = InputPath();
+    std::remove(path.c_str());
+    const int made = kind == NoFile::Directory ? mkdir(path.c_str(), 0755) : mkfifo(path.c_str(), 0644);
+    const int watch = Private(inotify_init1(IN_NONBLOCK));
+    if (made != 0 || watch < 0 || inotify_add_watch(watch, path.c_str(), IN_OPEN) < 0) {
+        ADD_FAILURE() << "cannot make or watch " << path;
+        return true;
+    }
+    Run();
+    alignas(inotify_event) char events[4096];
+    const bool opened = read(watch, events, sizeof events) > 0;
+    close(watch);
+    std::remove(path.c_str());
+    return opened;
 }
 
 std::size_t FirstWriteToTerminal(const std::string& bytes) {

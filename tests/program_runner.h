@@ -36,11 +36,23 @@ RunResult RunWithoutInput(bool errorsToOutput = false);
 enum class NoFile { Directory, Fifo };
 RunResult RunOnNoFile(NoFile kind);
 
+// Makes the same at the input path, runs the program, and tells whether it
+// opened the path at all: opening a named pipe tells its writer that a
+// reader has come.
+bool OpensTheInputPath(NoFile kind);
+
 // Writes `bytes` as the input file and runs the program with its standard
-// output on a pseudo-terminal, in the locale `locale` (LC_ALL; "" runs it
-// with no locale variable set at all). The output is what the terminal
-// received; the terminal passes bytes on unchanged (no CR in front of LF).
-RunResult RunOnTerminal(const std::string& bytes, const char* locale);
+// output on a pseudo-terminal, in the locale `locale`: LC_ALL; "" runs it
+// with no locale variable set at all; NAME=value pairs separated by spaces
+// set those variables alone ("LC_ALL= LANG=ru_RU.KOI8-R"). The output is
+// what the terminal received; the terminal passes bytes on unchanged (no CR
+// in front of LF). `wrapper` is a command, in the shell's words, that runs
+// the program.
+RunResult RunOnTerminal(const std::string& bytes, const char* locale, const std::string& wrapper = "");
+
+// The same on a terminal in C.UTF-8 whose `failingWrite`th write (from 1)
+// fails with EIO, as a terminal that has gone away fails it; needs strace.
+RunResult RunOnTerminalWithAWriteFailing(const std::string& bytes, int failingWrite);
 
 // Writes `bytes` as the input file and runs the program on a pseudo-terminal;
 // returns how many bytes its first write to the terminal hands over.

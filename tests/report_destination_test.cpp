@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "expected_report.h"
 #include "flac_stream.h"
 #include "program_runner.h"
@@ -101,9 +103,44 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalCase{"C", "C", false, &kShownAsText},
                     TerminalCase{"NoLocaleAtAll", "", false, &kShownAsText},
                     TerminalCase{"Utf8NameNotInstalled", "xx_XX.UTF-8", false, &kShownAsText},
+                    TerminalCase{"Utf8NameNotInstalledLowerCaseNoHyphen", "xx_XX.utf8", false, &kShownAsText},
                     TerminalCase{"Koi8r", "ru_RU.KOI8-R", true, &kMaskedBytes},
-                    TerminalCase{"EightBitNameNotInstalled", "xx_XX.KOI8-R", false, &kMaskedBytes}),
+                    TerminalCase{"EightBitNameNotInstalled", "xx_XX.KOI8-R", false, &kMaskedBytes},
+                    // The C locale over a terminal set up for KOI8-R: UTF-8
+                    // would drive it (0x9B is its CSI).
+                    TerminalCase{"COverKoi8rLang", "LC_ALL=C LANG=ru_RU.KOI8-R", false, &kMaskedBytes},
+                    TerminalCase{"PosixCtypeOverKoi8rLang", "LC_CTYPE=POSIX LANG=ru_RU.KOI8-R", false,
+                                 &kMaskedBytes},
+                    TerminalCase{"COverUtf8Lang", "LC_ALL=C LANG=ru_RU.UTF-8", false, &kShownAsText},
+                    // An empty LC_ALL hides nothing.
+                    TerminalCase{"EmptyLcAllOverKoi8rCtype", "LC_ALL= LC_CTYPE=ru_RU.KOI8-R LANG=C.UTF-8", false,
+                                 &kMaskedBytes},
+                    TerminalCase{"EmptyLcAllOverUtf8Lang", "LC_ALL= LANG=C.UTF-8", false, &kShownAsText}),
     [](const testing::TestParamInfo<TerminalCase>& info) { return std::string(info.param.name); });
+
+// A terminal that refuses a line in the middle of the report: the line is
+// lost, so the run is no success.
+TEST(OnATerminal, AWriteThatFailsEndsTheRunWithStatusOne) {
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the terminal";
+    if (access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "needs strace, to make a write fail";
+    // The first line is the first write; the second write fails.
+    const RunResult result = RunOnTerminalWithAWriteFailing(kStream, 2);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output.substr(0, Report("").size()), Report(""));
+    EXPECT_EQ(RunOnTerminalWithAWriteFailing(kStream, 1000).status, 0) << "with no write failing";
+}
+
+// Past the first kilobyte of a line, a C1 byte still reaches an 8-bit
+// terminal as '?'.
+TEST(OnATerminal, AnEightBitTerminalMasksEveryByteOfALongLine) {
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the terminal";
+    const std::string vendor = std::string(1500, 'v') + "\x9B" "2J" + std::string(300, 'w');
+    const std::string block = VorbisCommentBlock(true, vendor, {});
+    const std::string stream = kMarker + OneSecondBlock(false) + block;
+    const std::string shownVendor = std::string(1500, 'v') + "?2J" + std::string(300, 'w');
+    const RunResult result = RunOnTerminal(stream, "LC_ALL= LANG=xx_XX.KOI8-R");
+    EXPECT_EQ(result.output, Report(OneSecondLines(stream.size()) + VorbisLines(block.size() - 4, shownVendor, 0, {})));
+}
 
 TEST(TerminalBuffering, EachLineIsHandedOverAsItIsWritten) {
     if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the terminal";
