@@ -26,15 +26,19 @@
 #include "reader/metadata_walk.h"
 #include "text/utf8_to_cp1251.h"
 
+// The checks read every byte of every line: traced for coverage, their
+// loops would cost more than the code they check, and find nothing new.
+#define NOT_TRACED __attribute__((no_sanitize("coverage")))
+
 namespace {
 
 int gInputFd = -1;
 int gOutputFd = -1;
 
 // Line ends and TAB are the only control bytes a report may hold.
-bool IsTerminalControl(uint8_t byte) { return (byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F; }
+NOT_TRACED bool IsTerminalControl(uint8_t byte) { return (byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F; }
 
-void CheckReportAndRewind() {
+NOT_TRACED void CheckReportAndRewind() {
     if (std::fflush(stdout) != 0) std::abort();
     static uint8_t chunk[65536];
     off_t offset = 0;
@@ -60,7 +64,7 @@ constexpr std::size_t kConverterOutput = kConvertedSourceBytes + 1;
 constexpr std::size_t kConverterStarts = 64;
 
 // A C1 control U+0080..U+009F in UTF-8 drives a terminal as ESC does.
-void CheckScreenLine(const char* line, std::size_t length) {
+NOT_TRACED void CheckScreenLine(const char* line, std::size_t length) {
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(line);
     for (std::size_t i = 0; i < length; ++i) {
         const bool c1 = bytes[i] == 0xC2 && i + 1 < length && bytes[i + 1] >= 0x80 && bytes[i + 1] <= 0x9F;
@@ -71,7 +75,7 @@ void CheckScreenLine(const char* line, std::size_t length) {
     }
 }
 
-bool CheckConsoleUnits(const wchar_t* units, std::size_t count) {
+NOT_TRACED bool CheckConsoleUnits(const wchar_t* units, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const uint32_t unit = static_cast<uint32_t>(units[i]);
         if ((unit < 0x20 && unit != '\t' && unit != '\r' && unit != '\n') || (unit >= 0x7F && unit <= 0x9F)) {
@@ -91,11 +95,17 @@ void ConvertAlone(const uint8_t* data, size_t size) {
         std::memset(source.get() + count, 0, kConverterReach - count);
         const int result = Utf8ToCp1251(output.get(), source.get());
         if (result != 0 && result != 1) std::abort();
-        std::size_t length = 0;
-        CheckScreenLine(Utf8CommentLine("CommentLine: ", 13, source.get(), length), length);
-        PutConsoleCommentLine("CommentLine: ", 13, source.get());
-        FlushConsoleText();
     }
+    // The screen lines once, from the input's start: they walk the text by
+    // characters, not by words, and the converter's starts already put
+    // every character at every position.
+    const std::size_t count = size < kConverterReach ? size : kConverterReach;
+    std::memcpy(source.get(), data, count);
+    std::memset(source.get() + count, 0, kConverterReach - count);
+    std::size_t length = 0;
+    CheckScreenLine(Utf8CommentLine("CommentLine: ", 13, source.get(), length), length);
+    PutConsoleCommentLine("CommentLine: ", 13, source.get());
+    FlushConsoleText();
 }
 
 }  // namespace

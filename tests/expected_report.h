@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-const std::string kSeparator = "-----------------------\n";
+inline const std::string kSeparator = "-----------------------\n";
 
 inline std::string StreamLines(const std::string& sampleRate, const std::string& channels,
                                const std::string& playtime, const std::string& bitRate) {

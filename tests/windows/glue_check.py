@@ -5,8 +5,10 @@ only a Windows program can start it (tests/windows/launcher.cpp):
 - in a console of its own, from a launcher named explorer.exe, as Explorer
   starts a double-clicked program: it waits for a key, and only a key
   pressed ends the wait (not a key released, Shift, Ctrl, focus or mouse
-  events); from a launcher of another name it ends at once. A console of its
-  own needs a display under Wine: xvfb-run gives it one.
+  events, nor a key pressed while the report is still being written);
+  Ctrl+Break and closing the window end it with the report's status; from a
+  launcher of another name it ends at once. A console of its own needs a
+  display under Wine: xvfb-run gives it one.
 - with a device at its input path (\\\\.\\NUL, NUL with an extension, a named
   pipe): "Can't open file", the reason on standard error, and no client
   connects to the pipe.
@@ -68,6 +70,26 @@ check("started in a console of its own by Explorer, it waits, and only a key pre
       lines(output), ["waiting", "still waiting after a key released", "still waiting after Shift pressed",
                       "still waiting after Ctrl pressed", "still waiting after a focus event",
                       "still waiting after a mouse event", "ended 0"])
+
+# A key pressed while the report is still being written doesn't end the
+# wait: a report of many comments keeps the console busy long enough.
+many = [("COMMENT=Строка номер %d" % i).encode() for i in range(3000)]
+with open(unix_input, "wb") as file:
+    file.write(b"fLaC" + block(False, 0, stream_info(44100, 2, 44100)) + block(True, 4, vorbis_comment(b"x", many)))
+for attempt in range(3):
+    output, _ = run([explorer, "key-during-report", windows_path(exe)], display=True)
+    if lines(output)[:1] != ["key pressed after the report"]:
+        break
+check("started by Explorer, a key pressed during the report doesn't end the wait", lines(output),
+      ["key pressed during the report", "waiting", "ended 0"])
+
+# Ctrl+Break, or the window closed, end the wait with the report's status:
+# 1 for a file that can't be opened.
+os.remove(unix_input)
+output, _ = run([explorer, "ctrl-break", windows_path(exe)], display=True)
+check("Ctrl+Break ends the wait with the report's status", lines(output), ["waiting", "ended 1"])
+output, _ = run([explorer, "close-window", windows_path(exe)], display=True)
+check("closing the window ends the wait with the report's status", lines(output), ["waiting", "ended 1"])
 
 # Devices at the input path.
 reason = "flacreport: Can't open file: not a regular file\r\n".encode()

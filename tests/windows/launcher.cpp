@@ -9,6 +9,14 @@
 //     after each of which it must still wait ("still waiting after ..."),
 //     and at last the letter A pressed, after which it must end ("ended N").
 //     Named explorer.exe, the launcher passes for Explorer.
+//   launcher key-during-report PROGRAM
+//     the same, but a key is pressed in the program's console as soon as
+//     it has one; prints whether that was "during the report" (the wait's
+//     prompt not yet shown) or after it, then as above: "ended N" or
+//     "waiting", and at last the letter A pressed.
+//   launcher ctrl-break PROGRAM, launcher close-window PROGRAM
+//     the same, but a waiting program is sent Ctrl+Break, or its console
+//     window is closed; prints "ended N".
 //   launcher pipe-server NAME PROGRAM
 //     makes the named pipe \\.\pipe\NAME, runs PROGRAM (built to read that
 //     path) with this standard output, and prints "status N" and whether a
@@ -26,6 +34,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <string>
 #include <fcntl.h>
 #include <io.h>
 
@@ -72,22 +81,90 @@ INPUT_RECORD KeyEvent(bool down, WORD key, wchar_t character, DWORD controls) {
     return record;
 }
 
+// Joins the program's console, to write input into it and read its screen;
+// false, with the program ended, when it can't.
+bool JoinConsole(const PROCESS_INFORMATION& process, HANDLE& input) {
+    FreeConsole();
+    input = INVALID_HANDLE_VALUE;
+    // A program just started may not have its console yet.
+    bool attached = false;
+    for (int tries = 0; tries < 400 && !(attached = AttachConsole(process.dwProcessId) != 0); ++tries) Sleep(5);
+    if (attached)
+        input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+    if (input != INVALID_HANDLE_VALUE) return true;
+    std::printf("cannot reach the program's console: error %lu\n", GetLastError());
+    TerminateProcess(process.hProcess, 99);
+    return false;
+}
+
+// The console signals come to every process on the console, this one too:
+// it stays to see the program end.
+BOOL WINAPI StayOnSignals(DWORD) { return TRUE; }
+
+// Whether the program's console shows the wait's prompt yet.
+bool PromptShown() {
+    const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (screen == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(screen, &info)) return true;
+    static wchar_t text[1 << 20];
+    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwCursorPosition.Y + 1);
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(screen, text, cells < (1u << 20) ? cells : (1u << 20), COORD{0, 0}, &read);
+    CloseHandle(screen);
+    return std::wstring(text, read).find(L"Press any key") != std::wstring::npos;
+}
+
+// A key pressed while the report is still being written must not end the
+// wait that follows it.
+int KeyDuringReport(const wchar_t* program) {
+    PROCESS_INFORMATION process;
+    if (!Start(program, CREATE_NEW_CONSOLE, nullptr, process)) return 2;
+    HANDLE input = INVALID_HANDLE_VALUE;
+    if (!JoinConsole(process, input)) return 2;
+    const INPUT_RECORD letter = KeyEvent(true, 'A', L'a', 0);
+    DWORD written = 0;
+    WriteConsoleInputW(input, &letter, 1, &written);
+    const bool beforeThePrompt = !PromptShown();
+    std::printf("key pressed %s\n", beforeThePrompt ? "during the report" : "after the report");
+    if (Ended(process, 5000)) return 0;
+    std::printf("waiting\n");
+    WriteConsoleInputW(input, &letter, 1, &written);
+    if (!Ended(process, 5000)) {
+        std::printf("still waiting after the letter A\n");
+        TerminateProcess(process.hProcess, 99);
+    }
+    return 0;
+}
+
+// Ctrl+Break, or the console window closed, while the program waits.
+int SignalDuringWait(const wchar_t* program, bool closeWindow) {
+    PROCESS_INFORMATION process;
+    if (!Start(program, CREATE_NEW_CONSOLE, nullptr, process)) return 2;
+    if (Ended(process, 5000)) return 0;
+    std::printf("waiting\n");
+    HANDLE input = INVALID_HANDLE_VALUE;
+    if (!JoinConsole(process, input)) return 2;
+    SetConsoleCtrlHandler(StayOnSignals, TRUE);
+    if (closeWindow)
+        PostMessageW(GetConsoleWindow(), WM_CLOSE, 0, 0);
+    else
+        GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, 0);
+    if (!Ended(process, 5000)) {
+        std::printf("still waiting after %s\n", closeWindow ? "the window was closed" : "Ctrl+Break");
+        TerminateProcess(process.hProcess, 99);
+    }
+    return 0;
+}
+
 int OwnConsole(const wchar_t* program) {
     PROCESS_INFORMATION process;
     if (!Start(program, CREATE_NEW_CONSOLE, nullptr, process)) return 2;
     if (Ended(process, 5000)) return 0;
     std::printf("waiting\n");
-    // The program's console, to write input into.
-    FreeConsole();
     HANDLE input = INVALID_HANDLE_VALUE;
-    if (AttachConsole(process.dwProcessId))
-        input = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, 0, nullptr);
-    if (input == INVALID_HANDLE_VALUE) {
-        std::printf("cannot reach the program's console: error %lu\n", GetLastError());
-        TerminateProcess(process.hProcess, 99);
-        return 2;
-    }
+    if (!JoinConsole(process, input)) return 2;
     struct Step {
         const char* what;
         INPUT_RECORD record;
@@ -170,8 +247,13 @@ int Pty(const wchar_t* program) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wcscmp(argv[1], L"own-console") == 0) return OwnConsole(argv[2]);
+    if (argc == 3 && std::wcscmp(argv[1], L"key-during-report") == 0) return KeyDuringReport(argv[2]);
+    if (argc == 3 && std::wcscmp(argv[1], L"ctrl-break") == 0) return SignalDuringWait(argv[2], false);
+    if (argc == 3 && std::wcscmp(argv[1], L"close-window") == 0) return SignalDuringWait(argv[2], true);
     if (argc == 4 && std::wcscmp(argv[1], L"pipe-server") == 0) return PipeServer(argv[2], argv[3]);
     if (argc == 3 && std::wcscmp(argv[1], L"pty") == 0) return Pty(argv[2]);
-    std::fprintf(stderr, "usage: launcher own-console PROGRAM | pipe-server NAME PROGRAM | pty PROGRAM\n");
+    std::fprintf(stderr,
+                 "usage: launcher own-console|key-during-report|ctrl-break|close-window PROGRAM | "
+                 "pipe-server NAME PROGRAM | pty PROGRAM\n");
     return 2;
 }
