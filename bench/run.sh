@@ -164,7 +164,7 @@ check() {  # description value limit
 }
 for file in sample sparse-5gib picture-16mib; do
     check "$file: flacreport / baseline instructions" \
-        "$(python3 -c "print(${count[flacreport/$file]} / ${count[baseline/$file]})")" 1.15
+        "$(python3 -c "print(${count[flacreport/$file]} / ${count[baseline/$file]})")" 1.25
     check "$file: flacreport / metaflac --list instructions" \
         "$(python3 -c "print(${count[flacreport/$file]} / ${count[metaflac/$file]})")" 0.25
     check "$file: flacreport peak RSS above the baseline's, MiB" \

@@ -47,3 +47,5 @@ bool EndsTheWait(bool isKeyEvent, bool keyDown, uint16_t virtualKey) {
 bool StartedNoLater(uint64_t parentStart, uint64_t ownStart) {
     return parentStart != 0 && ownStart != 0 && parentStart <= ownStart;
 }
+
+int StatusOnConsoleSignal(uint32_t, int reportStatus) { return reportStatus; }

@@ -29,6 +29,13 @@ bool EndsTheWait(bool isKeyEvent, bool keyDown, uint16_t virtualKey);
 // start that can't be told is no proof either.
 bool StartedNoLater(uint64_t parentStart, uint64_t ownStart);
 
+// The status the run ends with when a console signal ends the wait: the
+// report's, whatever the signal (signal is Windows's CTRL_*_EVENT code:
+// Ctrl+C, Ctrl+Break, the window closed, logging off, shutting down), as a
+// key ends it. Left to the system, a signal would end the run with a status
+// of its own.
+int StatusOnConsoleSignal(uint32_t signal, int reportStatus);
+
 #if defined(_WIN32)
 // Asks the system when the process with this id started, and when this one
 // did: StartedNoLater of the two.

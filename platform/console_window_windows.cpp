@@ -8,6 +8,9 @@ static_assert(VK_SHIFT == 0x10 && VK_CONTROL == 0x11 && VK_MENU == 0x12 && VK_LS
                   VK_LWIN == 0x5B && VK_RWIN == 0x5C && VK_CAPITAL == 0x14 && VK_NUMLOCK == 0x90 &&
                   VK_SCROLL == 0x91,
               "virtual-key codes as Windows defines them");
+static_assert(CTRL_C_EVENT == 0 && CTRL_BREAK_EVENT == 1 && CTRL_CLOSE_EVENT == 2 && CTRL_LOGOFF_EVENT == 5 &&
+                  CTRL_SHUTDOWN_EVENT == 6,
+              "console signals as Windows defines them");
 
 namespace {
 
@@ -54,8 +57,8 @@ const wchar_t* ParentProcessName(bool& startedFirst) {
 // The run's status, for a wait that Ctrl+Break or the window's closing ends.
 int ExitStatus = 0;
 
-BOOL WINAPI EndWithReportStatus(DWORD) {
-    ExitProcess(static_cast<UINT>(ExitStatus));
+BOOL WINAPI EndWithReportStatus(DWORD signal) {
+    ExitProcess(static_cast<UINT>(StatusOnConsoleSignal(signal, ExitStatus)));
 }
 
 void WaitForKey() {

@@ -85,7 +85,21 @@ INSTANTIATE_TEST_SUITE_P(
         // U+0080..U+009F are controls; U+007E and U+00A0 on either side aren't.
         LineCase{"EveryC1Control", "C=~" + C1Controls() + "\xC2\xA0", "C=~" + std::string(32, '?') + "\xA0",
                  "C=~" + std::string(32, '?') + "\xC2\xA0", u"C=~" + std::u16string(32, u'?') + u"\u00A0"},
-        LineCase{"IllFormedEndsTheLine", "B=Dvořák\xFFrest", "B=Dvo??k", "B=Dvořák", u"B=Dvořák"},
+        // A byte that begins no character shows as '?', and the line goes on.
+        LineCase{"StrayByteShownAsQuestionMark", "B=Dvořák\xFFrest", "B=Dvo??k?rest", "B=Dvořák?rest",
+                 u"B=Dvořák?rest"},
+        // Legacy tags: "Звезда по имени Солнце" as raw Windows-1251 bytes, and
+        // as the UTF-8 of their Latin-1 reading: a file gets those bytes, a
+        // screen the letters; control characters stay '?'.
+        LineCase{"RawWindows1251", "T=\xC7\xE2\xE5\xE7\xE4\xE0 \xEF\xEE \xE8\xEC\xE5\xED\xE8\x1B[2J",
+                 "T=\xC7\xE2\xE5\xE7\xE4\xE0 \xEF\xEE \xE8\xEC\xE5\xED\xE8?[2J", "T=Звезда по имени?[2J",
+                 u"T=Звезда по имени?[2J"},
+        LineCase{"Latin1MojibakeOfWindows1251", "T=Çâåçäà ïî èìåíè Ñîëíöå",
+                 "T=\xC7\xE2\xE5\xE7\xE4\xE0 \xEF\xEE \xE8\xEC\xE5\xED\xE8 \xD1\xEE\xEB\xED\xF6\xE5",
+                 "T=Звезда по имени Солнце", u"T=Звезда по имени Солнце"},
+        // "ЕЩЁ" alone stays UTF-8: a stray byte and U+0668.
+        LineCase{"TooFewStrayBytesForWindows1251", "T=\xC5\xD9\xA8", "T=??", "T=?\u0668", u"T=?\u0668"},
+        LineCase{"Latin1StaysUnguessed", "A=Bj\xF6rk", "A=Bj?rk", "A=Bj?rk", u"A=Bj?rk"},
         LineCase{"ZeroEndsTheLine", std::string("Z=ö\0x", 6), "Z=?", "Z=ö", u"Z=ö"},
         LineCase{"Empty", "", "", "", u""},
         LineCase{"CharacterAtByte255TakenWhole", kA255 + "😀tail", kA255 + "?", kA255 + "😀",

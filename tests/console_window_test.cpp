@@ -90,4 +90,15 @@ TEST(ParentStart, OnlyAProcessKnownToHaveStartedNoLaterIsTheParent) {
     EXPECT_FALSE(StartedNoLater(kOwnStart - 1, 0)) << "this process's start can't be told";
 }
 
+// Wine delivers neither Ctrl+Break nor the window's closing to the program,
+// so the status such a signal ends the wait with is checked here: the
+// report's, for every signal Windows sends a console's processes.
+TEST(ConsoleSignal, EndsTheWaitWithTheReportsStatus) {
+    // CTRL_C_EVENT, CTRL_BREAK_EVENT, CTRL_CLOSE_EVENT, CTRL_LOGOFF_EVENT, CTRL_SHUTDOWN_EVENT
+    for (const uint32_t signal : {0u, 1u, 2u, 5u, 6u}) {
+        EXPECT_EQ(StatusOnConsoleSignal(signal, 1), 1) << "signal " << signal;
+        EXPECT_EQ(StatusOnConsoleSignal(signal, 0), 0) << "signal " << signal;
+    }
+}
+
 }  // namespace

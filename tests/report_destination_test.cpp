@@ -36,14 +36,15 @@ const std::string kBlock = VorbisCommentBlock(true, kVendor, kComments);
 const std::string kStream = kMarker + OneSecondBlock(false) + kBlock;
 
 // What a reader of the tags expects to see on a screen: each character as
-// itself, a control character as '?', the line ending where the text or its
-// well-formed UTF-8 ends, or after the character that begins at byte 255.
+// itself, a control character and a byte that begins no character as '?',
+// the line ending where the text ends, or after the character that begins at
+// byte 255.
 const std::string kShownAsText =
     Report(OneSecondLines(kStream.size()) +
            VorbisLines(kBlock.size() - 4, kVendor, 10,
                        {"ARTIST=Antonín Dvořák", "ALBUM=Björk — Homogenic", "COMPOSER=Camille Saint-Saëns",
                         "COMMENT=東京 😀", "TITLE=Ёлка «Новый год»", "TYPO=Don’t № 5… „Вальс“ €5",
-                        "ESCAPE=a?[31m??", "BROKEN=Dvořák", "ZERO=Björk", std::string(255, 'A') + "ř"}));
+                        "ESCAPE=a?[31m??", "BROKEN=Dvořák?rest", "ZERO=Björk", std::string(255, 'A') + "ř"}));
 
 // The same lines as the report's Windows-1251 bytes: '?' for what the code
 // page lacks.
@@ -53,7 +54,7 @@ const std::string kReportBytes =
                        {"ARTIST=Anton?n Dvo??k", "ALBUM=Bj?rk \x97 Homogenic", "COMPOSER=Camille Saint-Sa?ns",
                         "COMMENT=?? ?", "TITLE=\xA8\xEB\xEA\xE0 \xAB\xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\xBB",
                         "TYPO=Don\x92t \xB9 5\x85 \x84\xC2\xE0\xEB\xFC\xF1\x93 \x88" "5", "ESCAPE=a?[31m??",
-                        "BROKEN=Dvo??k", "ZERO=Bj?rk", std::string(255, 'A') + "?"}));
+                        "BROKEN=Dvo??k?rest", "ZERO=Bj?rk", std::string(255, 'A') + "?"}));
 
 // A terminal of an 8-bit character set gets those bytes with 0x80..0x9F,
 // its C1 controls, as '?', in every line.

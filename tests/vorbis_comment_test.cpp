@@ -83,14 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
                     VorbisLines(30, "e", 1, {"T=caf? \xA9 ??"})},
         CommentCase{"TypographyTheCodePageHas", Unflagged(Body("e", {"T=Song — Live", "N=№5"})),
                     VorbisLines(38, "e", 2, {"T=Song \x97 Live", "N=\xB9" "5"})},
-        // Bytes that aren't UTF-8 end the line.
-        CommentCase{"FailedConversionShowsBytesBeforeIt", Unflagged(Body("e", {"T=Song \xE2\x80 Live", "N=\xC0\x80"})),
-                    VorbisLines(35, "e", 2, {"T=Song ", "N="})},
+        // Bytes that aren't UTF-8: where they read as Windows-1251 Cyrillic
+        // (two letters side by side, none beside an ASCII letter), they are
+        // that; otherwise each shows as '?' and the line goes on.
+        CommentCase{"BytesThatArentUtf8", Unflagged(Body("e", {"T=Song \xE2\x80 Live", "N=\xC0\x80", "B=Bj\xF6rk!"})),
+                    VorbisLines(47, "e", 3, {"T=Song \xE2\x80 Live", "N=\xC0\x80", "B=Bj?rk!"})},
         // A character that begins within the first 256 bytes is taken whole;
         // what an earlier, longer comment left behind never completes one.
         CommentCase{"StaleBytesOfALongerCommentNeverShow",
                     Unflagged(Body("e", {std::string(255, 'a') + "😀", std::string(255, 'b') + "\xF0"})),
-                    VorbisLines(532, "e", 2, {std::string(255, 'a') + "?", std::string(255, 'b')})},
+                    VorbisLines(532, "e", 2, {std::string(255, 'a') + "?", std::string(255, 'b') + "?"})},
         CommentCase{"CommentPast256Bytes", Unflagged(Body("e", {k300})),
                     VorbisLines(313, "e", 1, {std::string(255, 'a') + "\xC6"})},
         CommentCase{"FramingByteInsideDeclaredLength", Unflagged(kFraming), VorbisLines(17, "v", 1, {"A=1"})},
@@ -140,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
     StaleBytes, VorbisCommentCases,
     testing::Values(Shown("CharacterCutAtByte258AfterALongerComment", "e",
                           {std::string(255, 'a') + "😀x", std::string(255, 'b') + "\xF0\x9F\x98"}, "e",
-                          {std::string(255, 'a') + "?", std::string(255, 'b')})),
+                          {std::string(255, 'a') + "?", std::string(255, 'b') + "?"})),
     [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         Shown("BellBackspaceDeleteTabKept", "v\tw\x7f", {"A=\x07x\x08y\x7fz\tt"}, "v\tw?", {"A=?x?y?z\tt"}),
         Shown("EveryControlByte", AllControlBytes(), {"C=" + AllControlBytes()}, kAllControlsShown,
               {"C=" + kAllControlsShown}),
-        Shown("ControlAfterFailedConversionNotShown", "e", {"T=ok\xE2\x80\x1b[2J\r\n"}, "e", {"T=ok"}),
+        Shown("ControlAfterStrayBytesShownAsQuestionMark", "e", {"T=ok\xE2\x80\x1b[2J\r\n"}, "e",
+              {"T=ok???[2J??"}),
         Shown("ControlPast256BytesNotShown", "e", {std::string(256, 'a') + "\x1b[2J\n"}, "e",
               {std::string(256, 'a')}),
         // Windows-1251 letters in 0x80..0x9F (Ђ Ѓ Љ) are no controls there;

@@ -1,16 +1,31 @@
 #include "shown_characters.h"
 
+#include "cp1251_table.h"
 #include "mask_control_bytes.h"
 #include "utf8_decode.h"
 #include "utf8_to_cp1251.h"
 
-bool NextShownCharacter(const uint8_t* text, std::size_t& at, uint32_t& codePoint) {
+// What a byte that begins no well-formed character shows as.
+constexpr uint32_t kShownForStrayByte = '?';
+
+bool NextShownCharacter(const uint8_t* text, CommentReading reading, std::size_t& at, uint32_t& codePoint) {
     if (at >= kConvertedSourceBytes || text[at] == 0) return false;
-    // A zero ends the text and is no continuation byte, so a character
-    // decoded here ends within the converter's reach.
-    const Utf8Character character = DecodeUtf8(text + at, kMaxUtf8Length);
-    if (!character.wellFormed) return false;
-    at += character.length;
-    codePoint = IsControlCharacter(character.codePoint) ? kShownForControl : character.codePoint;
+    if (reading == CommentReading::Windows1251) {
+        codePoint = Cp1251CodePoint(text[at++]);
+    } else {
+        // A zero ends the text and is no continuation byte, so a character
+        // decoded here ends within the converter's reach.
+        const Utf8Character character = DecodeUtf8(text + at, kMaxUtf8Length);
+        if (!character.wellFormed) {
+            ++at;
+            codePoint = kShownForStrayByte;
+            return true;
+        }
+        at += character.length;
+        codePoint = reading == CommentReading::Windows1251Latin1
+                        ? Cp1251CodePoint(static_cast<uint8_t>(character.codePoint))
+                        : character.codePoint;
+    }
+    if (IsControlCharacter(codePoint)) codePoint = kShownForControl;
     return true;
 }

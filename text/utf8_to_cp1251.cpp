@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "comment_reading.h"
 #include "cp1251_table.h"
 #include "mask_control_bytes.h"
+#include "shown_characters.h"
 #include "utf8_decode.h"
 
 namespace {
@@ -113,11 +115,22 @@ bool ConvertCharacter(const uint8_t* source, uint8_t& byte, std::size_t& length)
     return character.wellFormed;
 }
 
+// How a conversion ended: the text well-formed UTF-8, and either surely
+// UTF-8 (ASCII alone, or a character above U+00FF in it) or with only
+// characters up to U+00FF beside ASCII, which may be Latin-1 mojibake; or
+// at bytes that aren't well-formed.
+enum class Converted { SurelyUtf8, UpToLatin1, IllFormed };
+
 // The conversion; `written` says how many bytes it wrote before the
 // terminating zero, or before the sequence that it couldn't convert.
-int Convert(uint8_t* output, const uint8_t* source, std::size_t& written) {
+Converted Convert(uint8_t* output, const uint8_t* source, std::size_t& written) {
     std::size_t in = 0;
     std::size_t out = 0;
+    // The lead bytes of two-byte characters, or-ed: only leads C2 and C3
+    // (U+0080..U+00FF) leave bits 2 to 4 clear. One instruction a character
+    // tells the one text that may be Latin-1 mojibake.
+    unsigned twoByteLeads = 0;
+    bool wide = false;
     while (in < kConvertedSourceBytes) {
         const uint8_t lead = source[in];
         if (lead < 0x80) {
@@ -156,32 +169,43 @@ int Convert(uint8_t* output, const uint8_t* source, std::size_t& written) {
         // Russian text: one look-up each, whatever the letter.
         if (IsTwoByteCharacter(lead, next)) {
             byte = kShown.belowTwoByteLimit[((lead & 0x1Fu) << 6) | (next & 0x3Fu)];
+            twoByteLeads |= lead;
             length = 2;
         } else if (lead == 0xE2 && (byte = PunctuationByte(next, source[in + 2])) != 0) {
             length = 3;
+            wide = true;
         } else if (!ConvertCharacter(source + in, byte, length)) {
             written = out;
-            return 0;
+            return Converted::IllFormed;
+        } else {
+            wide = true;
         }
         output[out++] = byte;
         in += length;
     }
     output[out] = 0;
     written = out;
-    return 1;
+    const bool upToLatin1 = !wide && twoByteLeads != 0 && (twoByteLeads & 0x1Cu) == 0;
+    return upToLatin1 ? Converted::UpToLatin1 : Converted::SurelyUtf8;
 }
 
 }  // namespace
 
 int Utf8ToCp1251(uint8_t* output, const uint8_t* source) {
     std::size_t written = 0;
-    return Convert(output, source, written);
+    return Convert(output, source, written) == Converted::IllFormed ? 0 : 1;
 }
 
 std::size_t Cp1251LineText(uint8_t* output, const uint8_t* source) {
     std::size_t written = 0;
-    // A failed conversion leaves no terminator: the line ends after the
-    // bytes converted before the failing sequence.
-    Convert(output, source, written);
+    // Well-formed text with a character above U+00FF, or none but ASCII, is
+    // UTF-8 whatever else it holds: the conversion is its line, and it pays
+    // for no other look.
+    if (Convert(output, source, written) == Converted::SurelyUtf8) return written;
+    const CommentReading reading = HowCommentReads(source);
+    written = 0;
+    std::size_t at = 0;
+    uint32_t codePoint = 0;
+    while (NextShownCharacter(source, reading, at, codePoint)) output[written++] = ByteOrUnmappable(codePoint);
     return written;
 }

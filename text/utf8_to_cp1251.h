@@ -23,8 +23,9 @@ constexpr std::size_t kConverterReach = kConvertedSourceBytes + 3;
 // terminating zero.
 int Utf8ToCp1251(uint8_t* output, const uint8_t* source);
 
-// The Windows-1251 text of a comment line: the conversion, and for text
-// that isn't well-formed UTF-8 the bytes converted before the failing
-// sequence. Writes it into output (at most 257 bytes), zero-terminated
-// only when the whole text converted, and returns its length.
+// The Windows-1251 text of a comment line: its characters as
+// HowCommentReads reads them (see NextShownCharacter), each as its
+// Windows-1251 byte, '?' for one the code page lacks. Writes it into output
+// (at most 256 bytes, and room for a zero after them) and returns its
+// length.
 std::size_t Cp1251LineText(uint8_t* output, const uint8_t* source);

@@ -5,9 +5,8 @@ only a Windows program can start it (tests/windows/launcher.cpp):
 - in a console of its own, from a launcher named explorer.exe, as Explorer
   starts a double-clicked program: it waits for a key, and only a key
   pressed ends the wait (not a key released, Shift, Ctrl, focus or mouse
-  events, nor a key pressed while the report is still being written);
-  Ctrl+Break and closing the window end it with the report's status; from a
-  launcher of another name it ends at once. A console of its own needs a
+  events, nor a key pressed while the report is still being written); from
+  a launcher of another name it ends at once. A console of its own needs a
   display under Wine: xvfb-run gives it one.
 - with a device at its input path (\\\\.\\NUL, NUL with an extension, a named
   pipe): "Can't open file", the reason on standard error, and no client
@@ -82,14 +81,6 @@ for attempt in range(3):
         break
 check("started by Explorer, a key pressed during the report doesn't end the wait", lines(output),
       ["key pressed during the report", "waiting", "ended 0"])
-
-# Ctrl+Break, or the window closed, end the wait with the report's status:
-# 1 for a file that can't be opened.
-os.remove(unix_input)
-output, _ = run([explorer, "ctrl-break", windows_path(exe)], display=True)
-check("Ctrl+Break ends the wait with the report's status", lines(output), ["waiting", "ended 1"])
-output, _ = run([explorer, "close-window", windows_path(exe)], display=True)
-check("closing the window ends the wait with the report's status", lines(output), ["waiting", "ended 1"])
 
 # Devices at the input path.
 reason = "flacreport: Can't open file: not a regular file\r\n".encode()

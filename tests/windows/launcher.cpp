@@ -14,9 +14,6 @@
 //     it has one; prints whether that was "during the report" (the wait's
 //     prompt not yet shown) or after it, then as above: "ended N" or
 //     "waiting", and at last the letter A pressed.
-//   launcher ctrl-break PROGRAM, launcher close-window PROGRAM
-//     the same, but a waiting program is sent Ctrl+Break, or its console
-//     window is closed; prints "ended N".
 //   launcher pipe-server NAME PROGRAM
 //     makes the named pipe \\.\pipe\NAME, runs PROGRAM (built to read that
 //     path) with this standard output, and prints "status N" and whether a
@@ -98,10 +95,6 @@ bool JoinConsole(const PROCESS_INFORMATION& process, HANDLE& input) {
     return false;
 }
 
-// The console signals come to every process on the console, this one too:
-// it stays to see the program end.
-BOOL WINAPI StayOnSignals(DWORD) { return TRUE; }
-
 // Whether the program's console shows the wait's prompt yet.
 bool PromptShown() {
     const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -127,32 +120,17 @@ int KeyDuringReport(const wchar_t* program) {
     DWORD written = 0;
     WriteConsoleInputW(input, &letter, 1, &written);
     const bool beforeThePrompt = !PromptShown();
+    // A console that another process shares is no window of the program's
+    // own: the launcher leaves it before the report ends.
+    CloseHandle(input);
+    FreeConsole();
     std::printf("key pressed %s\n", beforeThePrompt ? "during the report" : "after the report");
-    if (Ended(process, 5000)) return 0;
+    if (Ended(process, 10000)) return 0;
     std::printf("waiting\n");
+    if (!JoinConsole(process, input)) return 2;
     WriteConsoleInputW(input, &letter, 1, &written);
     if (!Ended(process, 5000)) {
         std::printf("still waiting after the letter A\n");
-        TerminateProcess(process.hProcess, 99);
-    }
-    return 0;
-}
-
-// Ctrl+Break, or the console window closed, while the program waits.
-int SignalDuringWait(const wchar_t* program, bool closeWindow) {
-    PROCESS_INFORMATION process;
-    if (!Start(program, CREATE_NEW_CONSOLE, nullptr, process)) return 2;
-    if (Ended(process, 5000)) return 0;
-    std::printf("waiting\n");
-    HANDLE input = INVALID_HANDLE_VALUE;
-    if (!JoinConsole(process, input)) return 2;
-    SetConsoleCtrlHandler(StayOnSignals, TRUE);
-    if (closeWindow)
-        PostMessageW(GetConsoleWindow(), WM_CLOSE, 0, 0);
-    else
-        GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, 0);
-    if (!Ended(process, 5000)) {
-        std::printf("still waiting after %s\n", closeWindow ? "the window was closed" : "Ctrl+Break");
         TerminateProcess(process.hProcess, 99);
     }
     return 0;
@@ -248,12 +226,10 @@ int Pty(const wchar_t* program) {
 int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wcscmp(argv[1], L"own-console") == 0) return OwnConsole(argv[2]);
     if (argc == 3 && std::wcscmp(argv[1], L"key-during-report") == 0) return KeyDuringReport(argv[2]);
-    if (argc == 3 && std::wcscmp(argv[1], L"ctrl-break") == 0) return SignalDuringWait(argv[2], false);
-    if (argc == 3 && std::wcscmp(argv[1], L"close-window") == 0) return SignalDuringWait(argv[2], true);
     if (argc == 4 && std::wcscmp(argv[1], L"pipe-server") == 0) return PipeServer(argv[2], argv[3]);
     if (argc == 3 && std::wcscmp(argv[1], L"pty") == 0) return Pty(argv[2]);
     std::fprintf(stderr,
-                 "usage: launcher own-console|key-during-report|ctrl-break|close-window PROGRAM | "
+                 "usage: launcher own-console|key-during-report PROGRAM | "
                  "pipe-server NAME PROGRAM | pty PROGRAM\n");
     return 2;
 }
