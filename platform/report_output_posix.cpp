@@ -1,7 +1,9 @@
+#include <iconv.h>
 #include <langinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -12,11 +14,15 @@
 #include "platform/report_output.h"
 #include "platform/terminal_charset.h"
 #include "text/mask_control_bytes.h"
+#include "text/utf8_decode.h"
 
 namespace {
 
 enum class Destination { Unknown, Stream, Utf8Terminal, EightBitTerminal };
 Destination ReportDestination = Destination::Unknown;
+
+// An 8-bit terminal's character set, from UTF-8.
+iconv_t TerminalSet = reinterpret_cast<iconv_t>(-1);
 
 // The user's locale variables, each as the C library loads it. The program
 // itself stays in the "C" locale, so that no setting changes how its
@@ -33,8 +39,14 @@ Destination TerminalKind() {
         variables[i].codeset = codesets[i];
     }
     std::setlocale(LC_CTYPE, "C");
-    return TerminalCharsetFor(variables) == TerminalCharset::Utf8 ? Destination::Utf8Terminal
-                                                                   : Destination::EightBitTerminal;
+    std::size_t naming = 0;
+    if (TerminalCharsetFor(variables, &naming) == TerminalCharset::Utf8) return Destination::Utf8Terminal;
+    char set[64];
+    CharsetName(variables[naming], set, sizeof set);
+    // A set that iconv doesn't know gets what every 8-bit set shares: ASCII.
+    if (*set != 0) TerminalSet = iconv_open(set, "UTF-8");
+    if (TerminalSet == reinterpret_cast<iconv_t>(-1)) TerminalSet = iconv_open("ASCII", "UTF-8");
+    return Destination::EightBitTerminal;
 }
 
 // Asked once. The kind of file standard output is decides which questions
@@ -73,26 +85,61 @@ void WriteMaskedBytes(const char* text, std::size_t length) {
     }
 }
 
-void WriteLine(const char* text, std::size_t length) {
-    if (WhereTheReportGoes() == Destination::EightBitTerminal)
-        WriteMaskedBytes(text, length);
-    else
+// For an 8-bit terminal: UTF-8 text in the terminal's own set, '?' for a
+// character the set lacks and for a byte that begins no UTF-8 character.
+void WriteInTerminalSet(const char* text, std::size_t length) {
+    char* in = const_cast<char*>(text);
+    std::size_t left = length;
+    while (left > 0) {
+        char converted[1024];
+        char* out = converted;
+        std::size_t room = sizeof converted;
+        const bool stopped = iconv(TerminalSet, &in, &left, &out, &room) == static_cast<std::size_t>(-1);
+        const int reason = errno;
+        WriteMaskedBytes(converted, static_cast<std::size_t>(out - converted));
+        if (!stopped || reason == E2BIG) continue;
+        const Utf8Character character = DecodeUtf8(reinterpret_cast<const uint8_t*>(in), left);
+        const std::size_t skipped = character.wellFormed ? character.length : 1;
+        WriteBytes("?", 1);
+        in += skipped;
+        left -= skipped;
+    }
+}
+
+// The report's text (UTF-8 but for a path that isn't), as the destination
+// shows it.
+void WriteText(const char* text, std::size_t length) {
+    if (WhereTheReportGoes() != Destination::EightBitTerminal)
         WriteBytes(text, length);
+    else if (TerminalSet != reinterpret_cast<iconv_t>(-1) && IsWellFormedUtf8(text, length))
+        WriteInTerminalSet(text, length);
+    else
+        WriteMaskedBytes(text, length);
 }
 
 }  // namespace
 
-// Labels and numbers are ASCII, the vendor string is already UTF-8 and the
-// path is written as configured: every destination takes them as they are.
-void WriteReport(TextKind, const char* text, std::size_t length) { WriteLine(text, length); }
+// Labels and numbers are ASCII, the vendor string is meant to be UTF-8 and
+// the path is written as configured: a file, a pipe and a UTF-8 terminal
+// take them as they are; an 8-bit terminal gets the vendor in its own set,
+// and so the path where it is UTF-8 (a path in the terminal's own set
+// already shows as it is).
+void WriteReport(TextKind kind, const char* text, std::size_t length) {
+    if (kind == TextKind::StoredUtf8 && WhereTheReportGoes() == Destination::EightBitTerminal) {
+        WriteInTerminalSet(text, length);
+        return;
+    }
+    WriteText(text, length);
+}
 
-void WritePath(const char* path) { WriteLine(path, std::strlen(path)); }
+void WritePath(const char* path) { WriteText(path, std::strlen(path)); }
 
 void WriteCommentLine(const char* label, std::size_t labelLength, const uint8_t* text) {
     std::size_t length = 0;
-    const char* line = WhereTheReportGoes() == Destination::Utf8Terminal ? Utf8CommentLine(label, labelLength, text, length)
-                                                                          : Cp1251CommentLine(label, labelLength, text, length);
-    WriteLine(line, length);
+    const char* line = WhereTheReportGoes() == Destination::Stream
+                           ? Cp1251CommentLine(label, labelLength, text, length)
+                           : Utf8CommentLine(label, labelLength, text, length);
+    WriteText(line, length);
 }
 
 void WriteErrorLine(const char* line, std::size_t length) {

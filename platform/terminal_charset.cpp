@@ -38,12 +38,35 @@ bool NamesUtf8(const char* name) {
     return false;
 }
 
-TerminalCharset TerminalCharsetFor(const LocaleVariable (&variables)[3]) {
+TerminalCharset TerminalCharsetFor(const LocaleVariable (&variables)[3], std::size_t* eightBitVariable) {
     std::size_t chosen = 0;
     while (chosen < 3 && !IsSet(variables[chosen])) ++chosen;
-    if (chosen < 3 && !IsPlainCLocale(variables[chosen].value)) return CharsetOf(variables[chosen]);
-    for (std::size_t lower = chosen + 1; lower < 3; ++lower)
-        if (NamesACharset(variables[lower]) && CharsetOf(variables[lower]) == TerminalCharset::EightBit)
-            return TerminalCharset::EightBit;
-    return TerminalCharset::Utf8;
+    std::size_t naming = chosen;
+    TerminalCharset charset = TerminalCharset::Utf8;
+    if (chosen < 3 && !IsPlainCLocale(variables[chosen].value)) {
+        charset = CharsetOf(variables[chosen]);
+    } else {
+        for (std::size_t lower = chosen + 1; lower < 3 && charset == TerminalCharset::Utf8; ++lower) {
+            if (NamesACharset(variables[lower]) && CharsetOf(variables[lower]) == TerminalCharset::EightBit) {
+                charset = TerminalCharset::EightBit;
+                naming = lower;
+            }
+        }
+    }
+    if (eightBitVariable != nullptr) *eightBitVariable = naming;
+    return charset;
+}
+
+void CharsetName(const LocaleVariable& variable, char* name, std::size_t size) {
+    if (size == 0) return;
+    const char* from = variable.codeset;
+    std::size_t length = from != nullptr ? std::strlen(from) : 0;
+    if (from == nullptr && IsSet(variable) && (from = std::strchr(variable.value, '.')) != nullptr) {
+        ++from;
+        const char* modifier = std::strchr(from, '@');
+        length = modifier != nullptr ? static_cast<std::size_t>(modifier - from) : std::strlen(from);
+    }
+    if (length >= size) length = size - 1;
+    if (length > 0) std::memcpy(name, from, length);
+    name[length] = 0;
 }

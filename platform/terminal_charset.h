@@ -26,8 +26,16 @@ struct LocaleVariable {
     const char* codeset;  // its character set as the C library names it; nullptr when it can't be loaded
 };
 
-// `variables` holds LC_ALL, LC_CTYPE and LANG, in that order.
-TerminalCharset TerminalCharsetFor(const LocaleVariable (&variables)[3]);
+// `variables` holds LC_ALL, LC_CTYPE and LANG, in that order. For an 8-bit
+// terminal, sets eightBitVariable (when given) to the index of the variable
+// whose character set it shows.
+TerminalCharset TerminalCharsetFor(const LocaleVariable (&variables)[3], std::size_t* eightBitVariable = nullptr);
+
+// The name of a variable's character set, as iconv takes it: the one it was
+// loaded with, or, for one that can't be loaded, what its name gives
+// between a dot and an @ (KOI8-R of ru_RU.KOI8-R@x); "" when neither tells.
+// Writes it, zero-terminated, into name.
+void CharsetName(const LocaleVariable& variable, char* name, std::size_t size);
 
 // Whether a character set's or a locale's name says UTF-8: "UTF-8" or
 // "UTF8", in any case, anywhere in it.

@@ -1,7 +1,7 @@
 // Where the report goes decides how it is encoded: a terminal that shows
-// UTF-8 gets every character a comment holds, a terminal of another 8-bit
-// character set the report's bytes with its C1 controls masked, a file or a
-// pipe the report's bytes; and a reader that goes away ends the run with
+// UTF-8 gets every character a comment holds, a terminal of an 8-bit
+// character set the text in that set with its C1 controls masked, a file or
+// a pipe the report's bytes; and a reader that goes away ends the run with
 // status 1, quietly.
 
 #include <gtest/gtest.h>
@@ -56,14 +56,23 @@ const std::string kReportBytes =
                         "TYPO=Don\x92t \xB9 5\x85 \x84\xC2\xE0\xEB\xFC\xF1\x93 \x88" "5", "ESCAPE=a?[31m??",
                         "BROKEN=Dvo??k?rest", "ZERO=Bj?rk", std::string(255, 'A') + "?"}));
 
-// A terminal of an 8-bit character set gets those bytes with 0x80..0x9F,
-// its C1 controls, as '?', in every line.
-std::string WithC1BytesMasked(std::string bytes) {
-    for (char& c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F) c = '?';
-    return bytes;
-}
-const std::string kMaskedBytes = WithC1BytesMasked(kReportBytes);
+// A terminal of an 8-bit character set gets the text in its own set, '?'
+// for what the set lacks, and every byte 0x80..0x9F, a C1 control there, as
+// '?'; worked out with Python's codecs.
+const std::string kKoi8rText =
+    Report(OneSecondLines(kStream.size()) +
+           VorbisLines(kBlock.size() - 4, "\xCB\xCF\xC4\xC5\xD2 1.0", 10,
+                       {"ARTIST=Anton?n Dvo??k", "ALBUM=Bj?rk ? Homogenic", "COMPOSER=Camille Saint-Sa?ns",
+                        "COMMENT=?? ?", "TITLE=\xB3\xCC\xCB\xC1 ?\xEE\xCF\xD7\xD9\xCA \xC7\xCF\xC4?",
+                        "TYPO=Don?t ? 5? ?\xF7\xC1\xCC\xD8\xD3? ?5", "ESCAPE=a?[31m??", "BROKEN=Dvo??k?rest",
+                        "ZERO=Bj?rk", std::string(255, 'A') + "?"}));
+const std::string kCp1251Text =
+    Report(OneSecondLines(kStream.size()) +
+           VorbisLines(kBlock.size() - 4, "\xEA\xEE\xE4\xE5\xF0 1.0", 10,
+                       {"ARTIST=Anton?n Dvo??k", "ALBUM=Bj?rk ? Homogenic", "COMPOSER=Camille Saint-Sa?ns",
+                        "COMMENT=?? ?", "TITLE=\xA8\xEB\xEA\xE0 \xAB\xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\xBB",
+                        "TYPO=Don?t \xB9 5? ?\xC2\xE0\xEB\xFC\xF1? ?5", "ESCAPE=a?[31m??", "BROKEN=Dvo??k?rest",
+                        "ZERO=Bj?rk", std::string(255, 'A') + "?"}));
 
 bool LaunchedThroughAnotherProgram() { return std::getenv("FLACREPORT_TEST_COMMAND") != nullptr; }
 
@@ -85,7 +94,7 @@ void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
 
 class OnATerminal : public testing::TestWithParam<TerminalCase> {};
 
-TEST_P(OnATerminal, ShowsTheTextOrMaskedBytes) {
+TEST_P(OnATerminal, ShowsTheTextInItsCharacterSet) {
     if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the terminal";
     const TerminalCase& c = GetParam();
     if (c.mustBeInstalled && !LocaleInstalled(c.locale))
@@ -105,17 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalCase{"NoLocaleAtAll", "", false, &kShownAsText},
                     TerminalCase{"Utf8NameNotInstalled", "xx_XX.UTF-8", false, &kShownAsText},
                     TerminalCase{"Utf8NameNotInstalledLowerCaseNoHyphen", "xx_XX.utf8", false, &kShownAsText},
-                    TerminalCase{"Koi8r", "ru_RU.KOI8-R", true, &kMaskedBytes},
-                    TerminalCase{"EightBitNameNotInstalled", "xx_XX.KOI8-R", false, &kMaskedBytes},
+                    TerminalCase{"Koi8r", "ru_RU.KOI8-R", true, &kKoi8rText},
+                    TerminalCase{"EightBitNameNotInstalled", "xx_XX.KOI8-R", false, &kKoi8rText},
+                    TerminalCase{"Cp1251NameNotInstalled", "xx_XX.CP1251@x", false, &kCp1251Text},
                     // The C locale over a terminal set up for KOI8-R: UTF-8
                     // would drive it (0x9B is its CSI).
-                    TerminalCase{"COverKoi8rLang", "LC_ALL=C LANG=ru_RU.KOI8-R", false, &kMaskedBytes},
+                    TerminalCase{"COverKoi8rLang", "LC_ALL=C LANG=ru_RU.KOI8-R", false, &kKoi8rText},
                     TerminalCase{"PosixCtypeOverKoi8rLang", "LC_CTYPE=POSIX LANG=ru_RU.KOI8-R", false,
-                                 &kMaskedBytes},
+                                 &kKoi8rText},
                     TerminalCase{"COverUtf8Lang", "LC_ALL=C LANG=ru_RU.UTF-8", false, &kShownAsText},
                     // An empty LC_ALL hides nothing.
                     TerminalCase{"EmptyLcAllOverKoi8rCtype", "LC_ALL= LC_CTYPE=ru_RU.KOI8-R LANG=C.UTF-8", false,
-                                 &kMaskedBytes},
+                                 &kKoi8rText},
                     TerminalCase{"EmptyLcAllOverUtf8Lang", "LC_ALL= LANG=C.UTF-8", false, &kShownAsText}),
     [](const testing::TestParamInfo<TerminalCase>& info) { return std::string(info.param.name); });
 

@@ -80,4 +80,27 @@ TEST(NamesUtf8, EverySpellingAnywhereInTheName) {
         EXPECT_FALSE(NamesUtf8(name)) << name;
 }
 
+// The set an 8-bit terminal is converted to, and the variable that names it.
+TEST(CharsetName, LoadedOrFromTheName) {
+    char name[16];
+    CharsetName(LocaleVariable{"ru_RU", "ISO-8859-5"}, name, sizeof name);
+    EXPECT_STREQ(name, "ISO-8859-5");
+    CharsetName(LocaleVariable{"xx_XX.KOI8-R", nullptr}, name, sizeof name);
+    EXPECT_STREQ(name, "KOI8-R");
+    CharsetName(LocaleVariable{"xx_XX.CP1251@euro", nullptr}, name, sizeof name);
+    EXPECT_STREQ(name, "CP1251");
+    CharsetName(LocaleVariable{"xx_XX", nullptr}, name, sizeof name);
+    EXPECT_STREQ(name, "");
+    CharsetName(LocaleVariable{"xx_XX.A-VERY-LONG-CHARSET-NAME", nullptr}, name, sizeof name);
+    EXPECT_STREQ(name, "A-VERY-LONG-CHA") << "cut to the room there is";
+
+    std::size_t naming = 9;
+    const LocaleVariable cOverKoi8r[3] = {kC, kUnset, kRussianKoi8r};
+    EXPECT_EQ(TerminalCharsetFor(cOverKoi8r, &naming), kEightBit);
+    EXPECT_EQ(naming, 2u);
+    const LocaleVariable koi8rCtype[3] = {kEmpty, kRussianKoi8r, kRussianUtf8};
+    EXPECT_EQ(TerminalCharsetFor(koi8rCtype, &naming), kEightBit);
+    EXPECT_EQ(naming, 1u);
+}
+
 }  // namespace

@@ -37,3 +37,13 @@ Utf8Character DecodeUtf8(const uint8_t* text, std::size_t length) {
     }
     return Utf8Character{value, continuations + 1, true};
 }
+
+bool IsWellFormedUtf8(const char* text, std::size_t length) {
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text);
+    for (std::size_t at = 0; at < length;) {
+        const Utf8Character character = DecodeUtf8(bytes + at, length - at);
+        if (!character.wellFormed) return false;
+        at += character.length;
+    }
+    return true;
+}

@@ -26,3 +26,6 @@ struct Utf8Character {
 // breaks off (at a byte that can't continue it, or at the end of the text),
 // which is the piece a reader shows as one U+FFFD.
 Utf8Character DecodeUtf8(const uint8_t* text, std::size_t length);
+
+// Whether all `length` bytes of text are well-formed UTF-8.
+bool IsWellFormedUtf8(const char* text, std::size_t length);
