@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Windows1250Dvorak", "Dvo\xF8\xE1k", kUtf8},
         // "Žďár": the letters stand only before an ASCII letter.
         ReadingCase{"Windows1250LettersBeforeAnAsciiLetter", "\x8E\xEF\xE1r", kUtf8},
+        // "Jiří": the letters stand only after one.
+        ReadingCase{"Windows1250LettersAfterAnAsciiLetter", "Ji\xF8\xED", kUtf8},
         // 0x98 is no Windows-1251 character: "Привет мир" and it.
         ReadingCase{"UnassignedByte98", "\xCF\xF0\xE8\xE2\xE5\xF2 \xEC\xE8\xF0\x98", kUtf8},
         ReadingCase{"GenuineUtf8Latin", "Ça et là — Ñoño", kUtf8},
