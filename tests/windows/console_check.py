@@ -99,6 +99,27 @@ def many_comments():
     return data, 0, lines + [("ascii", SEPARATOR)], 0
 
 
+def legacy_tags():
+    # Tags that aren't UTF-8: Windows-1251 bytes, as an ID3v1 tag holds
+    # them; their Latin-1 reading in UTF-8, as ffmpeg writes an ID3v2 frame
+    # marked Latin-1; and Latin-1, which isn't guessed. A screen shows the
+    # letters, a file gets the Windows-1251 bytes.
+    title, album = "Звезда по имени Солнце", "Группа крови"
+    comments = [b"TITLE=" + title.encode("cp1251"), b"ALBUM=" + album.encode("cp1251").decode("latin-1").encode(),
+                b"ARTIST=Bj\xF6rk"]
+    vorbis = vorbis_comment(b"Lavf59.27.100", comments)
+    data = b"fLaC" + block(False, 0, stream_info(44100, 2, 44100)) + block(True, 4, vorbis)
+    lines = [("ascii", b"Sample rate: 44100"), ("ascii", b"Channels: 2"),
+             ("ascii", b"Playtime: 1.000000 sec = 00:01"), ("ascii", b"Bitrate: %d bps" % (len(data) * 8)),
+             ("ascii", SEPARATOR), ("ascii", b"VORBIS_COMMENT found."),
+             ("ascii", b"BlockLength = %d bytes" % len(vorbis)), ("utf-8", b"Vendor string: Lavf59.27.100"),
+             ("ascii", b"CommentsCount: 3"),
+             ("legacy", ("TITLE=" + title, b"TITLE=" + title.encode("cp1251"))),
+             ("legacy", ("ALBUM=" + album, b"ALBUM=" + album.encode("cp1251"))),
+             ("legacy", ("ARTIST=Bj?rk", b"ARTIST=Bj?rk")), ("ascii", SEPARATOR)]
+    return data, 0, lines, 0
+
+
 def missing_file():
     return None, 0, [("ascii", b"ERROR: Can't open file"), ("reason", None)], 1
 
@@ -109,6 +130,8 @@ REASON = "flacreport: Can't open file: "
 def screen_text(kind, line):
     if kind == "comment":
         return "CommentLine: " + shown_comment(line)
+    if kind == "legacy":
+        return "CommentLine: " + line[0]
     if kind == "reason":
         return REASON + "<the system's message>"
     return line.decode("utf-8", errors="replace") if kind == "utf-8" else line.decode("ascii")
@@ -179,7 +202,7 @@ def run_in_console(command):
 
 
 cases = [("the overview's example", overview_example), ("vendor and comment text", tag_text),
-         ("many comments", many_comments), ("a missing file", missing_file)]
+         ("many comments", many_comments), ("legacy tags", legacy_tags), ("a missing file", missing_file)]
 # The history must hold every line of a run; it is set before the pane exists.
 tmux("start-server", ";", "set-option", "-g", "history-limit", "100000", ";",
      "new-session", "-d", "-s", "console", "-x", "250", "-y", "50", "-c", folder, "wine cmd")

@@ -24,13 +24,10 @@ def vorbis_comment(vendor, comments):
 
 
 def shown_comment(stored):
-    """What a screen shows of a comment: its characters up to a zero byte or
-    bytes that aren't UTF-8, those that begin within the first 256 bytes,
-    control characters (C0 but TAB, DEL, C1) as '?'."""
-    try:
-        text = stored.decode("utf-8")
-    except UnicodeDecodeError as error:
-        text = stored[:error.start].decode("utf-8")
+    """What a screen shows of a well-formed UTF-8 comment: its characters up
+    to a zero byte, those that begin within the first 256 bytes, control
+    characters (C0 but TAB, DEL, C1) as '?'."""
+    text = stored.decode("utf-8")
     kept, size = "", 0
     for character in text.split("\0")[0]:
         if size >= 256:
@@ -45,4 +42,6 @@ def file_line(kind, line):
     character that the code page lacks."""
     if kind == "comment":
         return b"CommentLine: " + shown_comment(line).encode("cp1251", errors="replace")
+    if kind == "legacy":
+        return b"CommentLine: " + line[1]
     return line
