@@ -125,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fd < 0 || lseek(fd, 0, SEEK_SET) != 0) std::abort();
     std::FILE* file = fdopen(fd, "rb");
     if (file == nullptr) std::abort();
-    const int status = WalkOpenStream(file);
+    bool cutShort = false;
+    const int status = WalkOpenStream(file, cutShort);
     std::fclose(file);
     if (status != 0 && status != 1) std::abort();
     CheckReportAndRewind();

@@ -16,7 +16,7 @@ namespace {
 // and are written in as many bytes as they are stored in, or fewer; or 256
 // Windows-1251 bytes, each written in at most three bytes.
 constexpr std::size_t kCp1251LineSize = kMaxCommentLabel + kConverterReach + 1;
-constexpr std::size_t kUtf8LineSize = kMaxCommentLabel + 3 * kConvertedSourceBytes + 1;
+constexpr std::size_t kUtf8LineSize = kMaxCommentLabel + 3 * kConvertedSourceBytes + sizeof kCutMark;
 char CommentLine[kCp1251LineSize];
 char Utf8Line[kUtf8LineSize];
 
@@ -38,7 +38,8 @@ const char* Cp1251CommentLine(const char* label, std::size_t labelLength, const 
     return CommentLine;
 }
 
-const char* Utf8CommentLine(const char* label, std::size_t labelLength, const uint8_t* text, std::size_t& length) {
+const char* Utf8CommentLine(const char* label, std::size_t labelLength, const uint8_t* text, std::size_t& length,
+                            const char* cutMark) {
     std::size_t used = ShownLabelLength(labelLength);
     std::memcpy(Utf8Line, label, used);
     const CommentReading reading = HowCommentReads(text);
@@ -46,6 +47,8 @@ const char* Utf8CommentLine(const char* label, std::size_t labelLength, const ui
     uint32_t codePoint = 0;
     while (NextShownCharacter(text, reading, at, codePoint))
         used += EncodeUtf8(codePoint, reinterpret_cast<uint8_t*>(Utf8Line + used));
+    if (TextGoesOn(text, at))
+        for (std::size_t i = 0; cutMark[i] != 0 && i < sizeof kCutMark - 1; ++i) Utf8Line[used++] = cutMark[i];
     Utf8Line[used++] = '\n';
     length = used;
     return Utf8Line;
@@ -58,5 +61,6 @@ void PutConsoleCommentLine(const char* label, std::size_t labelLength, const uin
     std::size_t at = 0;
     uint32_t codePoint = 0;
     while (NextShownCharacter(text, reading, at, codePoint)) PutConsoleCharacter(codePoint);
+    if (TextGoesOn(text, at)) PutConsoleCharacter(kCutMarkCharacter);
     PutConsoleCharacter('\n');
 }

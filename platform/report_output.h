@@ -30,7 +30,7 @@ void WritePath(const char* path);
 
 // A comment line: the label (ASCII), the comment's text as the file stores
 // it, and a line end. The text is UTF-8 as Utf8ToCp1251 takes it: readable
-// for kConverterReach bytes, a shorter text followed by a zero.
+// for kShownTextReach bytes, a shorter text followed by a zero.
 void WriteCommentLine(const char* label, std::size_t labelLength, const uint8_t* text);
 
 // A label whose length the compiler knows.
@@ -54,6 +54,14 @@ void WriteErrorLine(const wchar_t* line, std::size_t units);
 void WriteErrorLine(const char* line, std::size_t length);
 #endif
 
+// A note for the user on standard error, as WriteErrorLine writes it:
+// "flacreport: ", the ASCII text, the configured path if given, and the
+// text after it, on one line.
+void WriteNote(const char* text, const char* path = nullptr, const char* after = "");
+
 // Hands on whatever is still buffered; false when any of the report couldn't
-// be written (a full disk, a closed pipe, a console that refused it).
+// be written (a full disk, a closed pipe, a console that refused it). Then
+// says why on standard error ("flacreport: Can't write the report: " and
+// the system's words), but not for a reader that has gone (a closed pipe or
+// socket), which knows.
 bool FinishReport();

@@ -24,6 +24,23 @@ Destination ReportDestination = Destination::Unknown;
 // An 8-bit terminal's character set, from UTF-8.
 iconv_t TerminalSet = reinterpret_cast<iconv_t>(-1);
 
+// What a screen shows after a cut comment: the ellipsis, or three dots
+// where the terminal's set lacks it or has it among its C1 controls (as
+// Windows-1251 has it at 0x85).
+const char* CutMark = kCutMark;
+
+bool HasTheCutMark() {
+    char* in = const_cast<char*>(kCutMark);
+    std::size_t left = sizeof kCutMark - 1;
+    char converted[8];
+    char* out = converted;
+    std::size_t room = sizeof converted;
+    if (iconv(TerminalSet, &in, &left, &out, &room) == static_cast<std::size_t>(-1)) return false;
+    for (const char* byte = converted; byte < out; ++byte)
+        if (static_cast<uint8_t>(*byte) >= 0x80 && static_cast<uint8_t>(*byte) <= 0x9F) return false;
+    return out > converted;
+}
+
 // The user's locale variables, each as the C library loads it. The program
 // itself stays in the "C" locale, so that no setting changes how its
 // numbers are written (a decimal comma, say).
@@ -46,6 +63,7 @@ Destination TerminalKind() {
     // A set that iconv doesn't know gets what every 8-bit set shares: ASCII.
     if (*set != 0) TerminalSet = iconv_open(set, "UTF-8");
     if (TerminalSet == reinterpret_cast<iconv_t>(-1)) TerminalSet = iconv_open("ASCII", "UTF-8");
+    if (!HasTheCutMark()) CutMark = "...";
     return Destination::EightBitTerminal;
 }
 
@@ -138,7 +156,7 @@ void WriteCommentLine(const char* label, std::size_t labelLength, const uint8_t*
     std::size_t length = 0;
     const char* line = WhereTheReportGoes() == Destination::Stream
                            ? Cp1251CommentLine(label, labelLength, text, length)
-                           : Utf8CommentLine(label, labelLength, text, length);
+                           : Utf8CommentLine(label, labelLength, text, length, CutMark);
     WriteText(line, length);
 }
 
@@ -147,4 +165,21 @@ void WriteErrorLine(const char* line, std::size_t length) {
     std::fwrite(line, 1, length, stderr);
 }
 
-bool FinishReport() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+void WriteNote(const char* text, const char* path, const char* after) {
+    // Room for any path the system takes, and more.
+    static char line[64 * 1024];
+    const int result =
+        std::snprintf(line, sizeof line, "flacreport: %s%s%s\n", text, path != nullptr ? path : "", after);
+    WriteErrorLine(line, FormattedLength(result, sizeof line));
+}
+
+bool FinishReport() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    // Every write after the first that failed fails alike, the last one too,
+    // so errno tells why.
+    const int reason = errno;
+    // A reader that has gone (a closed pipe or socket) knows the report
+    // stopped; anyone else would take a short report for the whole.
+    if (reason != EPIPE && reason != ECONNRESET) WriteNote("Can't write the report: ", std::strerror(reason));
+    return false;
+}

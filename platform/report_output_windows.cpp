@@ -19,10 +19,16 @@ HANDLE Output = nullptr;
 constexpr UINT kCommentCodePage = 1251;
 char PathBytes[kMaxPathUnits * 3];
 
+// Why the console refused the report, kept for the note at the end.
+DWORD ConsoleFailure = 0;
+
 bool WriteToConsole(const wchar_t* units, std::size_t count) {
     while (count > 0) {
         DWORD written = 0;
-        if (!WriteConsoleW(Output, units, static_cast<DWORD>(count), &written, nullptr) || written == 0) return false;
+        if (!WriteConsoleW(Output, units, static_cast<DWORD>(count), &written, nullptr) || written == 0) {
+            ConsoleFailure = GetLastError();
+            return false;
+        }
         units += written;
         count -= written;
     }
@@ -132,14 +138,52 @@ void WriteErrorLine(const wchar_t* line, std::size_t units) {
     }
     // After the report's lines so far, should both go to one place.
     std::fflush(stdout);
-    static char bytes[4096];
+    static char bytes[3 * (kMaxPathUnits + 1024)];
     const bool utf8 = IsCygwinPty(errors);
     const int size = WideCharToMultiByte(utf8 ? CP_UTF8 : kCommentCodePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, line,
                                          static_cast<int>(units), bytes, sizeof bytes, utf8 ? nullptr : "?", nullptr);
     if (size > 0) WriteFile(errors, bytes, static_cast<DWORD>(size), &written, nullptr);
 }
 
+namespace {
+
+// Appends ASCII text to a line of UTF-16 units.
+void AppendAscii(wchar_t* line, std::size_t& used, const char* text) {
+    for (; *text != 0; ++text) line[used++] = static_cast<wchar_t>(static_cast<unsigned char>(*text));
+}
+
+}  // namespace
+
+void WriteNote(const char* text, const char* path, const char* after) {
+    static wchar_t line[kMaxPathUnits + 1024];
+    std::size_t used = 0;
+    AppendAscii(line, used, "flacreport: ");
+    AppendAscii(line, used, text);
+    if (path != nullptr)
+        for (const wchar_t* unit = WidenPath(path); *unit != 0; ++unit) line[used++] = *unit;
+    AppendAscii(line, used, after);
+    AppendAscii(line, used, "\r\n");
+    WriteErrorLine(line, used);
+}
+
 bool FinishReport() {
-    if (ReportDestination == Destination::Console) return FlushConsoleText();
-    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+    bool written = false;
+    DWORD reason = 0;
+    if (ReportDestination == Destination::Console) {
+        written = FlushConsoleText();
+        reason = ConsoleFailure;
+    } else {
+        written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+        reason = GetLastError();
+    }
+    // A reader that has gone (the other end of a pipe closed) knows the
+    // report stopped; anyone else would take a short report for the whole.
+    if (written || reason == ERROR_NO_DATA || reason == ERROR_BROKEN_PIPE) return written;
+    static wchar_t line[1100];
+    std::size_t used = 0;
+    AppendAscii(line, used, "flacreport: Can't write the report: ");
+    used += SystemMessageLine(reason, line + used, 1024);
+    AppendAscii(line, used, "\r\n");
+    WriteErrorLine(line, used);
+    return false;
 }

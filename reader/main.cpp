@@ -2,11 +2,16 @@
 #include "platform/console_window.h"
 #include "platform/report_output.h"
 
-// Arguments are ignored: the program always reports the file it was built for.
-int main() {
+int main(int argc, char**) {
     int status = WalkMetadata(kInputPath);
     // A report that couldn't be written (a full disk, a closed pipe) is no success.
     if (!FinishReport()) status = 1;
+    // Arguments are ignored: the program always reports on the file it was
+    // built for. Whoever gave one (a file dropped on the program's icon, too)
+    // is told so, and how to choose another file.
+    if (argc > 1)
+        WriteNote("arguments are ignored: this build always reports on ", kInputPath,
+                  "; to report on another file, configure it with -DFLACREPORT_INPUT_PATH=that file's path");
     WaitForKeyInOwnConsoleWindow(status);
     return status;
 }

@@ -73,8 +73,10 @@ bool FindFlacSignature(std::FILE* file, uint64_t& markerOffset) {
 
 }  // namespace
 
-int WalkOpenStream(std::FILE* file) {
-    ReaderState state{file, MeasureAndRewind(file), 0};
+int WalkOpenStream(std::FILE* file, bool& cutShort) {
+    ReaderState state{file, MeasureAndRewind(file), 0, false};
+    // Ends before a block marked last: only the file's end stops the walk.
+    cutShort = true;
     uint64_t markerOffset = 0;
     if (!FindFlacSignature(file, markerOffset)) {
         WriteReport(TextKind::Ascii, "ERROR: Invalid file signature\n");
@@ -92,7 +94,10 @@ int WalkOpenStream(std::FILE* file) {
         } else if (header.type == kVorbisCommentType) {
             ReportVorbisComment(state, header.length);
         }
-        if (state.lastBlock) break;
+        if (state.lastBlock) {
+            cutShort = state.cutShort;
+            break;
+        }
 
         // The header's length frames the stream, whatever the report read.
         // Reports read only inside their block, so a file that ended inside
@@ -113,7 +118,11 @@ int WalkMetadata(const char* path) {
         ExplainOpenFailure();
         return 1;
     }
-    const int status = WalkOpenStream(file);
+    bool cutShort = false;
+    const int status = WalkOpenStream(file, cutShort);
     std::fclose(file);
+    // Once, after the report: what it shows is all the file holds, but not
+    // all the metadata it announced.
+    if (status == 0 && cutShort) WriteNote("the file ends inside its metadata: the report shows only what is there");
     return status;
 }

@@ -9,6 +9,7 @@ struct ReaderState {
     std::FILE* file;
     int64_t fileSize;   // bytes; 0 when the size can't be measured
     uint8_t lastBlock;  // last-block flag of the most recent header, 0 or 1
+    bool cutShort;      // a block, or the file, ended before what it announced
 };
 
 constexpr std::size_t kScratchSize = 2048;

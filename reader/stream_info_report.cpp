@@ -48,7 +48,8 @@ uint64_t AverageBitRate(int64_t fileSize, float playtime) {
 void ReportStreamInfo(ReaderState& state, uint32_t length) {
     // Fields that the body doesn't supply read as zero, never as stale bytes.
     std::memset(ScratchBuffer, 0, kScratchSize);
-    ReadBytes(state.file, ScratchBuffer, length < kScratchSize ? length : kScratchSize);
+    const std::size_t wanted = length < kScratchSize ? length : kScratchSize;
+    if (ReadBytes(state.file, ScratchBuffer, wanted) != wanted) state.cutShort = true;
 
     const StreamInfo info = DecodeStreamInfo(ScratchBuffer);
     const float playtime = Playtime(info);

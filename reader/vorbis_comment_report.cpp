@@ -6,7 +6,7 @@
 #include "platform/file_access.h"
 #include "platform/report_output.h"
 #include "text/mask_control_bytes.h"
-#include "text/utf8_to_cp1251.h"  // kConverterReach
+#include "text/shown_characters.h"  // kShownTextReach
 
 namespace {
 
@@ -24,6 +24,7 @@ struct BodyCursor {
     uint64_t remaining;
     bool lengthAhead;
     uint8_t lengthBytes[4];
+    bool cutShort;  // the block or the file ended before a field did
 };
 
 constexpr std::size_t kFieldSize = 4;
@@ -39,6 +40,7 @@ bool ReadLittleEndianField(BodyCursor& body, uint32_t& value) {
     uint8_t bytes[kFieldSize];
     if (body.remaining < sizeof bytes || ReadBytes(body.file, bytes, sizeof bytes) != sizeof bytes) {
         body.remaining = 0;
+        body.cutShort = true;
         return false;
     }
     body.remaining -= sizeof bytes;
@@ -54,6 +56,7 @@ bool ReadLittleEndianField(BodyCursor& body, uint32_t& value) {
 // holds; the bytes after them are left as they were, or hold that field.
 std::size_t ReadString(BodyCursor& body, uint32_t length, std::size_t keep, bool fieldAfter = false) {
     const uint64_t available = length < body.remaining ? length : body.remaining;
+    if (available < length) body.cutShort = true;
     const std::size_t wanted = available < keep ? static_cast<std::size_t>(available) : keep;
     const bool withField = fieldAfter && available == wanted && wanted + kFieldSize <= keep &&
                            body.remaining - available >= kFieldSize;
@@ -61,6 +64,7 @@ std::size_t ReadString(BodyCursor& body, uint32_t length, std::size_t keep, bool
     const std::size_t stored = ReadBytes(body.file, ScratchBuffer, asked);
     if (stored != asked) {
         body.remaining = 0;
+        body.cutShort = true;
         return stored < wanted ? stored : wanted;
     }
     body.remaining -= available;
@@ -89,7 +93,7 @@ void ReportComment(BodyCursor& body, uint32_t commentLength, bool moreFollow) {
     const std::size_t stored = ReadString(body, commentLength, kScratchSize, moreFollow);
     // The line shows nothing after the zero that ends a text, so nothing
     // that an earlier, longer comment left behind it can show.
-    if (stored < kConverterReach) ScratchBuffer[stored] = 0;
+    if (stored < kShownTextReach) ScratchBuffer[stored] = 0;
     WriteCommentLine(kCommentLabel, ScratchBuffer);
 }
 
@@ -102,7 +106,7 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
     int result = std::snprintf(line, sizeof line, "VORBIS_COMMENT found.\nBlockLength = %d bytes\n",
                                static_cast<int>(length));
     WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
-    BodyCursor body{state.file, length, false, {}};
+    BodyCursor body{state.file, length, false, {}, false};
     WriteVendorLine(body);
 
     uint32_t commentCount = 0;
@@ -116,4 +120,5 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
         ReportComment(body, commentLength, index + 1 < commentCount);
     }
     WriteReport(TextKind::Ascii, kSeparatorLine);
+    state.cutShort |= body.cutShort;
 }

@@ -102,10 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Latin1StaysUnguessed", "A=Bj\xF6rk", "A=Bj?rk", "A=Bj?rk", u"A=Bj?rk"},
         LineCase{"ZeroEndsTheLine", std::string("Z=ö\0x", 6), "Z=?", "Z=ö", u"Z=ö"},
         LineCase{"Empty", "", "", "", u""},
-        LineCase{"CharacterAtByte255TakenWhole", kA255 + "😀tail", kA255 + "?", kA255 + "😀",
-                 kA255Units + u"\xD83D\xDE00"},
+        // A screen marks a text that goes on past the line with '…'; a file
+        // gets the bytes alone.
+        LineCase{"CharacterAtByte255TakenWhole", kA255 + "😀tail", kA255 + "?", kA255 + "😀…",
+                 kA255Units + u"\xD83D\xDE00…"},
         LineCase{"NothingFromByte256On", std::string(256, 'A') + "ř", std::string(256, 'A'),
-                 std::string(256, 'A'), std::u16string(256, u'A')}),
+                 std::string(256, 'A') + "…", std::u16string(256, u'A') + u"…"},
+        LineCase{"All256BytesShownNoMark", std::string(254, 'A') + "ř", std::string(254, 'A') + "?",
+                 std::string(254, 'A') + "ř", std::u16string(254, u'A') + u"ř"},
+        LineCase{"ZeroAfter256BytesNoMark", std::string(256, 'A') + std::string(1, '\0') + "B",
+                 std::string(256, 'A'), std::string(256, 'A'), std::u16string(256, u'A')},
+        LineCase{"Windows1251PastTheLine", std::string(250, ' ') + "\xC7\xE2\xE5\xE7\xE4\xE0 \xEF\xEE",
+                 std::string(250, ' ') + "\xC7\xE2\xE5\xE7\xE4\xE0", std::string(250, ' ') + "Звезда…",
+                 std::u16string(250, u' ') + u"Звезда…"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 struct PtyNameCase {

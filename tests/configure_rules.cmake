@@ -4,7 +4,9 @@
 #         [-DINPUT_PATH=path] [-DTOOLCHAIN=file] -P configure_rules.cmake
 # EXPECT is one of
 #   refused        configure fails, naming FLACREPORT_INPUT_PATH and an example
-#   accepted       configure succeeds
+#   accepted       configure succeeds, and warns of no missing file
+#   warned         configure succeeds, with a warning that names INPUT_PATH
+#                  as no file
 #   literal        the program built for INPUT_PATH opens the sample copied
 #                  there and shows INPUT_PATH exactly, byte for byte
 #   shown          the program built for INPUT_PATH, a path longer than the
@@ -53,9 +55,19 @@ if(EXPECT STREQUAL "refused")
   if(NOT output MATCHES "FLACREPORT_INPUT_PATH must be ${kind}, such as[ \n]+-DFLACREPORT_INPUT_PATH=")
     fail("the refusal doesn't name the option, the kind of path and an example")
   endif()
-elseif(EXPECT STREQUAL "accepted")
+elseif(EXPECT STREQUAL "accepted" OR EXPECT STREQUAL "warned")
   if(NOT result EQUAL 0)
     fail("configure refused FLACREPORT_INPUT_PATH=\"${INPUT_PATH}\"")
+  endif()
+  string(FIND "${output}" "FLACREPORT_INPUT_PATH names no file (yet): \"${INPUT_PATH}\"" named)
+  set(warned FALSE)
+  if(output MATCHES "CMake Warning" AND NOT named EQUAL -1)
+    set(warned TRUE)
+  endif()
+  if(EXPECT STREQUAL "warned" AND NOT warned)
+    fail("no warning that \"${INPUT_PATH}\" names no file")
+  elseif(EXPECT STREQUAL "accepted" AND output MATCHES "names no file")
+    fail("a warning of a missing file where none was expected")
   endif()
 elseif(EXPECT STREQUAL "literal")
   if(NOT result EQUAL 0)

@@ -52,8 +52,9 @@ int Private(int descriptor) {
 // locale `locale` (LC_ALL; an empty one: no locale variable at all; nullptr:
 // the test's own). The shell execs the program, so that the child is the
 // program itself; `wrapper` goes in front of it, in the shell's words.
-pid_t Start(int output, int errors, const char* locale = nullptr, const std::string& wrapper = "") {
-    const std::string command = "exec " + wrapper + Command();
+pid_t Start(int output, int errors, const char* locale = nullptr, const std::string& wrapper = "",
+            const std::string& arguments = "") {
+    const std::string command = "exec " + wrapper + Command() + arguments;
     const pid_t child = fork();
     if (child == 0) {
         setsid();
@@ -86,7 +87,7 @@ int StatusOf(pid_t child) {
 
 // Runs the program with its standard output into a pipe and its standard
 // error into a file, and takes both; or with both into the pipe.
-RunResult Run(bool errorsToOutput = false) {
+RunResult Run(bool errorsToOutput = false, const std::string& arguments = "") {
     RunResult result{std::string(), -1, std::string()};
     int output[2];
     char errorsPath[] = "/tmp/flacreport-errors-XXXXXX";
@@ -98,7 +99,7 @@ RunResult Run(bool errorsToOutput = false) {
     unlink(errorsPath);
     Private(output[0]);
     Private(output[1]);
-    const pid_t child = Start(output[1], errorsToOutput ? output[1] : errors);
+    const pid_t child = Start(output[1], errorsToOutput ? output[1] : errors, nullptr, "", arguments);
     close(output[1]);
     result.output = ReadToEnd(output[0]);
     result.status = StatusOf(child);
@@ -144,9 +145,17 @@ RunResult RunOn(const std::string& bytes, uint64_t size) {
     return Run();
 }
 
-int RunWithOutputTo(const std::string& bytes, const std::string& target) {
+RunResult RunOn(const std::string& bytes, const std::string& arguments) {
     WriteInput(bytes, 0);
-    const int wait = std::system((Command() + " > '" + target + "'").c_str());
+    return Run(false, " " + arguments);
+}
+
+int RunWithOutputTo(const std::string& bytes, const std::string& target, std::string* errors) {
+    WriteInput(bytes, 0);
+    const std::string errorsPath = testing::TempDir() + "flacreport-errors.txt";
+    const int wait = std::system((Command() + " > '" + target + "' 2> '" + errorsPath + "'").c_str());
+    if (errors != nullptr) *errors = ReadWholeFile(errorsPath);
+    std::remove(errorsPath.c_str());
     return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
 }
 
@@ -268,9 +277,9 @@ RunResult RunIntoPipeClosedEarly(const std::string& bytes) {
     return result;
 }
 
-std::string Report(const std::string& lines) {
-    const std::string text = "Input file: " + Setting("FLACREPORT_TEST_SHOWN_PATH", InputPath().c_str()) +
-                             "\n" + lines;
+std::string ShownPath() { return Setting("FLACREPORT_TEST_SHOWN_PATH", InputPath().c_str()); }
+
+std::string WithLineEnds(const std::string& text) {
     if (Setting("FLACREPORT_TEST_CRLF", "0") != "1") return text;
     std::string crlf;
     for (char c : text) {
@@ -279,6 +288,8 @@ std::string Report(const std::string& lines) {
     }
     return crlf;
 }
+
+std::string Report(const std::string& lines) { return WithLineEnds("Input file: " + ShownPath() + "\n" + lines); }
 
 std::string ReadWholeFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);

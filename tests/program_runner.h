@@ -23,9 +23,13 @@ struct RunResult {
 // `size` bytes when size is larger, and runs the program on it.
 RunResult RunOn(const std::string& bytes, uint64_t size = 0);
 
+// The same with arguments on the command line, in the shell's words.
+RunResult RunOn(const std::string& bytes, const std::string& arguments);
+
 // Writes `bytes` as the input file and runs the program with its standard
-// output sent to `target` (such as /dev/full); returns the exit status.
-int RunWithOutputTo(const std::string& bytes, const std::string& target);
+// output sent to `target` (such as /dev/full); returns the exit status, and
+// what the program wrote to standard error in `errors` when given.
+int RunWithOutputTo(const std::string& bytes, const std::string& target, std::string* errors = nullptr);
 
 // Runs the program with no input file in place; with errorsToOutput, its
 // standard error goes into its standard output's pipe (as 2>&1 does).
@@ -67,6 +71,12 @@ int RunIntoClosedSocket(const std::string& bytes, std::string& errors);
 // reader takes the first line and closes its end. The output is what the
 // program wrote to its standard error.
 RunResult RunIntoPipeClosedEarly(const std::string& bytes);
+
+// The input path as the program shows it.
+std::string ShownPath();
+
+// Text written with "\n", each line ending as the program under test ends it.
+std::string WithLineEnds(const std::string& text);
 
 // The whole expected output: the "Input file" line, then `lines` (written
 // with "\n"), each line ending as the program under test ends it.

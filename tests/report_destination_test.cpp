@@ -38,13 +38,13 @@ const std::string kStream = kMarker + OneSecondBlock(false) + kBlock;
 // What a reader of the tags expects to see on a screen: each character as
 // itself, a control character and a byte that begins no character as '?',
 // the line ending where the text ends, or after the character that begins at
-// byte 255.
+// byte 255 with '…' for the text that goes on.
 const std::string kShownAsText =
     Report(OneSecondLines(kStream.size()) +
            VorbisLines(kBlock.size() - 4, kVendor, 10,
                        {"ARTIST=Antonín Dvořák", "ALBUM=Björk — Homogenic", "COMPOSER=Camille Saint-Saëns",
                         "COMMENT=東京 😀", "TITLE=Ёлка «Новый год»", "TYPO=Don’t № 5… „Вальс“ €5",
-                        "ESCAPE=a?[31m??", "BROKEN=Dvořák?rest", "ZERO=Björk", std::string(255, 'A') + "ř"}));
+                        "ESCAPE=a?[31m??", "BROKEN=Dvořák?rest", "ZERO=Björk", std::string(255, 'A') + "ř…"}));
 
 // The same lines as the report's Windows-1251 bytes: '?' for what the code
 // page lacks.
@@ -58,21 +58,22 @@ const std::string kReportBytes =
 
 // A terminal of an 8-bit character set gets the text in its own set, '?'
 // for what the set lacks, and every byte 0x80..0x9F, a C1 control there, as
-// '?'; worked out with Python's codecs.
+// '?'; worked out with Python's codecs. Neither KOI8-R nor Windows-1251 (at
+// 0x85) can show '…': three dots stand for it.
 const std::string kKoi8rText =
     Report(OneSecondLines(kStream.size()) +
            VorbisLines(kBlock.size() - 4, "\xCB\xCF\xC4\xC5\xD2 1.0", 10,
                        {"ARTIST=Anton?n Dvo??k", "ALBUM=Bj?rk ? Homogenic", "COMPOSER=Camille Saint-Sa?ns",
                         "COMMENT=?? ?", "TITLE=\xB3\xCC\xCB\xC1 ?\xEE\xCF\xD7\xD9\xCA \xC7\xCF\xC4?",
                         "TYPO=Don?t ? 5? ?\xF7\xC1\xCC\xD8\xD3? ?5", "ESCAPE=a?[31m??", "BROKEN=Dvo??k?rest",
-                        "ZERO=Bj?rk", std::string(255, 'A') + "?"}));
+                        "ZERO=Bj?rk", std::string(255, 'A') + "?..."}));
 const std::string kCp1251Text =
     Report(OneSecondLines(kStream.size()) +
            VorbisLines(kBlock.size() - 4, "\xEA\xEE\xE4\xE5\xF0 1.0", 10,
                        {"ARTIST=Anton?n Dvo??k", "ALBUM=Bj?rk ? Homogenic", "COMPOSER=Camille Saint-Sa?ns",
                         "COMMENT=?? ?", "TITLE=\xA8\xEB\xEA\xE0 \xAB\xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\xBB",
                         "TYPO=Don?t \xB9 5? ?\xC2\xE0\xEB\xFC\xF1? ?5", "ESCAPE=a?[31m??", "BROKEN=Dvo??k?rest",
-                        "ZERO=Bj?rk", std::string(255, 'A') + "?"}));
+                        "ZERO=Bj?rk", std::string(255, 'A') + "?..."}));
 
 bool LaunchedThroughAnotherProgram() { return std::getenv("FLACREPORT_TEST_COMMAND") != nullptr; }
 

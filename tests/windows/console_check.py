@@ -103,20 +103,26 @@ def legacy_tags():
     # Tags that aren't UTF-8: Windows-1251 bytes, as an ID3v1 tag holds
     # them; their Latin-1 reading in UTF-8, as ffmpeg writes an ID3v2 frame
     # marked Latin-1; and Latin-1, which isn't guessed. A screen shows the
-    # letters, a file gets the Windows-1251 bytes.
+    # letters, a file gets the Windows-1251 bytes. Each line is given as
+    # ("given", (what the screen shows, what a file gets)).
     title, album = "Звезда по имени Солнце", "Группа крови"
+    # A comment longer than a line shows, cut with '…' on the screen only.
+    lyrics = "LYRICS=" + "Ёлка " * 60
     comments = [b"TITLE=" + title.encode("cp1251"), b"ALBUM=" + album.encode("cp1251").decode("latin-1").encode(),
-                b"ARTIST=Bj\xF6rk"]
+                b"ARTIST=Bj\xF6rk", lyrics.encode()]
     vorbis = vorbis_comment(b"Lavf59.27.100", comments)
     data = b"fLaC" + block(False, 0, stream_info(44100, 2, 44100)) + block(True, 4, vorbis)
     lines = [("ascii", b"Sample rate: 44100"), ("ascii", b"Channels: 2"),
              ("ascii", b"Playtime: 1.000000 sec = 00:01"), ("ascii", b"Bitrate: %d bps" % (len(data) * 8)),
              ("ascii", SEPARATOR), ("ascii", b"VORBIS_COMMENT found."),
              ("ascii", b"BlockLength = %d bytes" % len(vorbis)), ("utf-8", b"Vendor string: Lavf59.27.100"),
-             ("ascii", b"CommentsCount: 3"),
-             ("legacy", ("TITLE=" + title, b"TITLE=" + title.encode("cp1251"))),
-             ("legacy", ("ALBUM=" + album, b"ALBUM=" + album.encode("cp1251"))),
-             ("legacy", ("ARTIST=Bj?rk", b"ARTIST=Bj?rk")), ("ascii", SEPARATOR)]
+             ("ascii", b"CommentsCount: 4"),
+             ("given", ("TITLE=" + title, b"TITLE=" + title.encode("cp1251"))),
+             ("given", ("ALBUM=" + album, b"ALBUM=" + album.encode("cp1251"))),
+             ("given", ("ARTIST=Bj?rk", b"ARTIST=Bj?rk"))]
+    # The characters that begin within the first 256 bytes of the UTF-8.
+    kept = lyrics.encode()[:256].decode("utf-8", "ignore")
+    lines += [("given", (kept + "…", kept.encode("cp1251"))), ("ascii", SEPARATOR)]
     return data, 0, lines, 0
 
 
@@ -130,7 +136,7 @@ REASON = "flacreport: Can't open file: "
 def screen_text(kind, line):
     if kind == "comment":
         return "CommentLine: " + shown_comment(line)
-    if kind == "legacy":
+    if kind == "given":
         return "CommentLine: " + line[0]
     if kind == "reason":
         return REASON + "<the system's message>"

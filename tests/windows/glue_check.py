@@ -5,8 +5,9 @@ only a Windows program can start it (tests/windows/launcher.cpp):
 - in a console of its own, from a launcher named explorer.exe, as Explorer
   starts a double-clicked program: it waits for a key, and only a key
   pressed ends the wait (not a key released, Shift, Ctrl, focus or mouse
-  events, nor a key pressed while the report is still being written); from
-  a launcher of another name it ends at once. A console of its own needs a
+  events, nor a key pressed while the report is still being written); a
+  file dropped on its icon gets the note on arguments above the prompt;
+  from a launcher of another name it ends at once. A console of its own needs a
   display under Wine: xvfb-run gives it one.
 - with a device at its input path (\\\\.\\NUL, NUL with an extension, a named
   pipe): "Can't open file", the reason on standard error, and no client
@@ -69,6 +70,17 @@ check("started in a console of its own by Explorer, it waits, and only a key pre
       lines(output), ["waiting", "still waiting after a key released", "still waiting after Shift pressed",
                       "still waiting after Ctrl pressed", "still waiting after a focus event",
                       "still waiting after a mouse event", "ended 0"])
+
+# A file dropped on the program's icon: Explorer passes it as an argument.
+# The program still reports on its own file, and the note that says so
+# stands above the prompt.
+output, _ = run([explorer, "dropped-file", windows_path(exe), "C:\\Музыка\\Другая песня.flac"], display=True)
+shown = output.replace(b"\r\n", b"\n").split(b"\n")
+note = "flacreport: arguments are ignored: this build always reports on " + windows_input + \
+    "; to report on another file, configure it with -DFLACREPORT_INPUT_PATH=that file's path"
+check("a file dropped on its icon: it waits, with the note on its argument above the prompt",
+      [line.decode("utf-8", "replace") for line in shown[:3]],
+      ["waiting", "above the prompt: " + note, "ended 0"])
 
 # A key pressed while the report is still being written doesn't end the
 # wait: a report of many comments keeps the console busy long enough.

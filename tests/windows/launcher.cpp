@@ -14,6 +14,11 @@
 //     it has one; prints whether that was "during the report" (the wait's
 //     prompt not yet shown) or after it, then as above: "ended N" or
 //     "waiting", and at last the letter A pressed.
+//   launcher dropped-file PROGRAM FILE
+//     starts PROGRAM in a console of its own with FILE as its argument, as
+//     Explorer does for a file dropped on its icon; prints "waiting", then
+//     "above the prompt: " and what the screen shows from the note's
+//     "flacreport: " up to the prompt (UTF-8), then presses A: "ended N".
 //   launcher pipe-server NAME PROGRAM
 //     makes the named pipe \\.\pipe\NAME, runs PROGRAM (built to read that
 //     path) with this standard output, and prints "status N" and whether a
@@ -38,9 +43,14 @@
 namespace {
 
 bool Start(const wchar_t* program, DWORD flags, HANDLE output, PROCESS_INFORMATION& process,
-           HANDLE errors = GetStdHandle(STD_ERROR_HANDLE)) {
+           HANDLE errors = GetStdHandle(STD_ERROR_HANDLE), const wchar_t* argument = nullptr) {
     static wchar_t commandLine[32768];
-    std::swprintf(commandLine, sizeof commandLine / sizeof commandLine[0], L"\"%ls\"", program);
+    // Explorer passes a file dropped on a program's icon as its argument, quoted.
+    if (argument != nullptr)
+        std::swprintf(commandLine, sizeof commandLine / sizeof commandLine[0], L"\"%ls\" \"%ls\"", program,
+                      argument);
+    else
+        std::swprintf(commandLine, sizeof commandLine / sizeof commandLine[0], L"\"%ls\"", program);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (output != nullptr) {
@@ -95,18 +105,62 @@ bool JoinConsole(const PROCESS_INFORMATION& process, HANDLE& input) {
     return false;
 }
 
-// Whether the program's console shows the wait's prompt yet.
-bool PromptShown() {
+// The console's screen, row by row, up to the cursor's row.
+std::wstring ScreenText(int& width) {
     const HANDLE screen = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                       nullptr, OPEN_EXISTING, 0, nullptr);
     CONSOLE_SCREEN_BUFFER_INFO info;
-    if (screen == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(screen, &info)) return true;
+    width = 1;
+    if (screen == INVALID_HANDLE_VALUE || !GetConsoleScreenBufferInfo(screen, &info)) return std::wstring();
     static wchar_t text[1 << 20];
+    width = info.dwSize.X;
     const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwCursorPosition.Y + 1);
     DWORD read = 0;
     ReadConsoleOutputCharacterW(screen, text, cells < (1u << 20) ? cells : (1u << 20), COORD{0, 0}, &read);
     CloseHandle(screen);
-    return std::wstring(text, read).find(L"Press any key") != std::wstring::npos;
+    return std::wstring(text, read);
+}
+
+// A file dropped on the program's icon: the program waits as Explorer's
+// console window does, and the note on its argument stands on the screen
+// above the prompt. Prints "waiting", the note's line (UTF-8, from the
+// note's lead on, spread over as many rows as it takes) and, after a key,
+// "ended N".
+int DroppedFile(const wchar_t* program, const wchar_t* file) {
+    PROCESS_INFORMATION process;
+    if (!Start(program, CREATE_NEW_CONSOLE, nullptr, process, GetStdHandle(STD_ERROR_HANDLE), file)) return 2;
+    if (Ended(process, 5000)) return 0;
+    std::printf("waiting\n");
+    HANDLE input = INVALID_HANDLE_VALUE;
+    if (!JoinConsole(process, input)) return 2;
+    int width = 1;
+    const std::wstring screen = ScreenText(width);
+    const std::size_t prompt = screen.find(L"Press any key to close this window.");
+    const std::size_t note = screen.rfind(L"flacreport: ", prompt);
+    std::wstring shown;
+    if (prompt != std::wstring::npos && note != std::wstring::npos) {
+        // The rows from the note's up to the prompt's, trailing blanks dropped.
+        shown = screen.substr(note, prompt - note);
+        while (!shown.empty() && shown.back() == L' ') shown.pop_back();
+    }
+    char bytes[65536];
+    const int size = WideCharToMultiByte(CP_UTF8, 0, shown.data(), static_cast<int>(shown.size()), bytes,
+                                         sizeof bytes, nullptr, nullptr);
+    std::printf("above the prompt: %.*s\n", size > 0 ? size : 0, bytes);
+    const INPUT_RECORD letter = KeyEvent(true, 'A', L'a', 0);
+    DWORD written = 0;
+    WriteConsoleInputW(input, &letter, 1, &written);
+    if (!Ended(process, 5000)) {
+        std::printf("still waiting after the letter A\n");
+        TerminateProcess(process.hProcess, 99);
+    }
+    return 0;
+}
+
+// Whether the program's console shows the wait's prompt yet.
+bool PromptShown() {
+    int width = 1;
+    return ScreenText(width).find(L"Press any key") != std::wstring::npos;
 }
 
 // A key pressed while the report is still being written must not end the
@@ -226,10 +280,11 @@ int Pty(const wchar_t* program) {
 int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wcscmp(argv[1], L"own-console") == 0) return OwnConsole(argv[2]);
     if (argc == 3 && std::wcscmp(argv[1], L"key-during-report") == 0) return KeyDuringReport(argv[2]);
+    if (argc == 4 && std::wcscmp(argv[1], L"dropped-file") == 0) return DroppedFile(argv[2], argv[3]);
     if (argc == 4 && std::wcscmp(argv[1], L"pipe-server") == 0) return PipeServer(argv[2], argv[3]);
     if (argc == 3 && std::wcscmp(argv[1], L"pty") == 0) return Pty(argv[2]);
     std::fprintf(stderr,
-                 "usage: launcher own-console|key-during-report PROGRAM | "
+                 "usage: launcher own-console|key-during-report PROGRAM | dropped-file PROGRAM FILE | "
                  "pipe-server NAME PROGRAM | pty PROGRAM\n");
     return 2;
 }

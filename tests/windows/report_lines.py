@@ -42,6 +42,6 @@ def file_line(kind, line):
     character that the code page lacks."""
     if kind == "comment":
         return b"CommentLine: " + shown_comment(line).encode("cp1251", errors="replace")
-    if kind == "legacy":
+    if kind == "given":
         return b"CommentLine: " + line[1]
     return line
