@@ -190,8 +190,10 @@ RunResult RunOnTerminal(const std::string& bytes, const char* locale, const std:
 RunResult RunOnTerminalWithAWriteFailing(const std::string& bytes, int failingWrite) {
     // strace makes the system call fail as a terminal that has gone away
     // does, and leaves every other call alone; the status is the program's.
+    // A sanitizer's leak check can't run under it.
     return RunOnTerminal(bytes, "C.UTF-8",
-                         "strace -o /dev/null -e trace=write -e inject=write:error=EIO:when=" +
+                         "env \"ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -o /dev/null "
+                         "-e trace=write -e inject=write:error=EIO:when=" +
                              std::to_string(failingWrite) + " ");
 }
 
