@@ -60,20 +60,20 @@ const std::string kReportBytes =
 // for what the set lacks, and every byte 0x80..0x9F, a C1 control there, as
 // '?'; worked out with Python's codecs. Neither KOI8-R nor Windows-1251 (at
 // 0x85) can show '…': three dots stand for it.
-const std::string kKoi8rText =
-    Report(OneSecondLines(kStream.size()) +
-           VorbisLines(kBlock.size() - 4, "\xCB\xCF\xC4\xC5\xD2 1.0", 10,
-                       {"ARTIST=Anton?n Dvo??k", "ALBUM=Bj?rk ? Homogenic", "COMPOSER=Camille Saint-Sa?ns",
-                        "COMMENT=?? ?", "TITLE=\xB3\xCC\xCB\xC1 ?\xEE\xCF\xD7\xD9\xCA \xC7\xCF\xC4?",
-                        "TYPO=Don?t ? 5? ?\xF7\xC1\xCC\xD8\xD3? ?5", "ESCAPE=a?[31m??", "BROKEN=Dvo??k?rest",
-                        "ZERO=Bj?rk", std::string(255, 'A') + "?..."}));
+// The lines that differ between the two sets are the vendor's, the title's
+// and the typography's.
+std::string EightBitReport(const std::string& vendor, const std::string& title, const std::string& typography) {
+    return Report(OneSecondLines(kStream.size()) +
+                  VorbisLines(kBlock.size() - 4, vendor, 10,
+                              {"ARTIST=Anton?n Dvo??k", "ALBUM=Bj?rk ? Homogenic", "COMPOSER=Camille Saint-Sa?ns",
+                               "COMMENT=?? ?", "TITLE=" + title, "TYPO=" + typography, "ESCAPE=a?[31m??",
+                               "BROKEN=Dvo??k?rest", "ZERO=Bj?rk", std::string(255, 'A') + "?..."}));
+}
+const std::string kKoi8rText = EightBitReport("\xCB\xCF\xC4\xC5\xD2 1.0", "\xB3\xCC\xCB\xC1 ?\xEE\xCF\xD7\xD9\xCA \xC7\xCF\xC4?",
+                                              "Don?t ? 5? ?\xF7\xC1\xCC\xD8\xD3? ?5");
 const std::string kCp1251Text =
-    Report(OneSecondLines(kStream.size()) +
-           VorbisLines(kBlock.size() - 4, "\xEA\xEE\xE4\xE5\xF0 1.0", 10,
-                       {"ARTIST=Anton?n Dvo??k", "ALBUM=Bj?rk ? Homogenic", "COMPOSER=Camille Saint-Sa?ns",
-                        "COMMENT=?? ?", "TITLE=\xA8\xEB\xEA\xE0 \xAB\xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\xBB",
-                        "TYPO=Don?t \xB9 5? ?\xC2\xE0\xEB\xFC\xF1? ?5", "ESCAPE=a?[31m??", "BROKEN=Dvo??k?rest",
-                        "ZERO=Bj?rk", std::string(255, 'A') + "?..."}));
+    EightBitReport("\xEA\xEE\xE4\xE5\xF0 1.0", "\xA8\xEB\xEA\xE0 \xAB\xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\xBB",
+                   "Don?t \xB9 5? ?\xC2\xE0\xEB\xFC\xF1? ?5");
 
 bool LaunchedThroughAnotherProgram() { return std::getenv("FLACREPORT_TEST_COMMAND") != nullptr; }
 

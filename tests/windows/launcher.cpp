@@ -88,6 +88,19 @@ INPUT_RECORD KeyEvent(bool down, WORD key, wchar_t character, DWORD controls) {
     return record;
 }
 
+// Presses the letter A in the program's console, which must end its wait:
+// prints "ended N", or ends a program that still waits.
+int PressTheLetterA(const PROCESS_INFORMATION& process, HANDLE input) {
+    const INPUT_RECORD letter = KeyEvent(true, 'A', L'a', 0);
+    DWORD written = 0;
+    WriteConsoleInputW(input, &letter, 1, &written);
+    if (!Ended(process, 5000)) {
+        std::printf("still waiting after the letter A\n");
+        TerminateProcess(process.hProcess, 99);
+    }
+    return 0;
+}
+
 // Joins the program's console, to write input into it and read its screen;
 // false, with the program ended, when it can't.
 bool JoinConsole(const PROCESS_INFORMATION& process, HANDLE& input) {
@@ -147,14 +160,7 @@ int DroppedFile(const wchar_t* program, const wchar_t* file) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, shown.data(), static_cast<int>(shown.size()), bytes,
                                          sizeof bytes, nullptr, nullptr);
     std::printf("above the prompt: %.*s\n", size > 0 ? size : 0, bytes);
-    const INPUT_RECORD letter = KeyEvent(true, 'A', L'a', 0);
-    DWORD written = 0;
-    WriteConsoleInputW(input, &letter, 1, &written);
-    if (!Ended(process, 5000)) {
-        std::printf("still waiting after the letter A\n");
-        TerminateProcess(process.hProcess, 99);
-    }
-    return 0;
+    return PressTheLetterA(process, input);
 }
 
 // Whether the program's console shows the wait's prompt yet.
@@ -182,12 +188,7 @@ int KeyDuringReport(const wchar_t* program) {
     if (Ended(process, 10000)) return 0;
     std::printf("waiting\n");
     if (!JoinConsole(process, input)) return 2;
-    WriteConsoleInputW(input, &letter, 1, &written);
-    if (!Ended(process, 5000)) {
-        std::printf("still waiting after the letter A\n");
-        TerminateProcess(process.hProcess, 99);
-    }
-    return 0;
+    return PressTheLetterA(process, input);
 }
 
 int OwnConsole(const wchar_t* program) {
@@ -218,14 +219,7 @@ int OwnConsole(const wchar_t* program) {
         if (Ended(process, 1000)) return 0;
         std::printf("still waiting after %s\n", step.what);
     }
-    const INPUT_RECORD letter = KeyEvent(true, 'A', L'a', 0);
-    DWORD written = 0;
-    WriteConsoleInputW(input, &letter, 1, &written);
-    if (!Ended(process, 5000)) {
-        std::printf("still waiting after the letter A\n");
-        TerminateProcess(process.hProcess, 99);
-    }
-    return 0;
+    return PressTheLetterA(process, input);
 }
 
 int PipeServer(const wchar_t* name, const wchar_t* program) {
