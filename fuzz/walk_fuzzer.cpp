@@ -15,6 +15,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,16 +35,23 @@ namespace {
 
 int gInputFd = -1;
 int gOutputFd = -1;
+// One stream on the input file for every run: rewinding it drops what it
+// had buffered of the last input.
+std::FILE* gInput = nullptr;
 
 // Line ends and TAB are the only control bytes a report may hold.
 NOT_TRACED bool IsTerminalControl(uint8_t byte) { return (byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7F; }
 
 NOT_TRACED void CheckReportAndRewind() {
     if (std::fflush(stdout) != 0) std::abort();
-    static uint8_t chunk[65536];
-    off_t offset = 0;
-    ssize_t count;
-    while ((count = pread(gOutputFd, chunk, sizeof chunk, offset)) > 0) {
+    // Standard output shares the report file's offset: the report is what
+    // lies before it. Bytes of a longer report before stay behind it, unread.
+    const off_t size = lseek(gOutputFd, 0, SEEK_CUR);
+    if (size < 0) std::abort();
+    static uint8_t chunk[1 << 20];
+    for (off_t offset = 0; offset < size;) {
+        const ssize_t count = pread(gOutputFd, chunk, std::min<off_t>(size - offset, sizeof chunk), offset);
+        if (count <= 0) std::abort();
         for (ssize_t i = 0; i < count; ++i) {
             if (IsTerminalControl(chunk[i])) {
                 std::fprintf(stderr, "report byte %lld is the control byte 0x%02x\n",
@@ -53,7 +61,7 @@ NOT_TRACED void CheckReportAndRewind() {
         }
         offset += count;
     }
-    if (count < 0 || ftruncate(gOutputFd, 0) != 0 || lseek(gOutputFd, 0, SEEK_SET) != 0) std::abort();
+    if (lseek(gOutputFd, 0, SEEK_SET) != 0) std::abort();
 }
 
 // At most 256 converted bytes and the terminating zero.
@@ -98,13 +106,15 @@ void ConvertAlone(const uint8_t* data, size_t size) {
     }
     // The screen lines once, from the input's start: they walk the text by
     // characters, not by words, and the converter's starts already put
-    // every character at every position.
-    const std::size_t count = size < kConverterReach ? size : kConverterReach;
-    std::memcpy(source.get(), data, count);
-    std::memset(source.get() + count, 0, kConverterReach - count);
+    // every character at every position. They read one byte further than
+    // the converter, to tell whether the text goes on.
+    const std::unique_ptr<uint8_t[]> text(new uint8_t[kShownTextReach]);
+    const std::size_t count = size < kShownTextReach ? size : kShownTextReach;
+    std::memcpy(text.get(), data, count);
+    std::memset(text.get() + count, 0, kShownTextReach - count);
     std::size_t length = 0;
-    CheckScreenLine(Utf8CommentLine("CommentLine: ", 13, source.get(), length), length);
-    PutConsoleCommentLine("CommentLine: ", 13, source.get());
+    CheckScreenLine(Utf8CommentLine("CommentLine: ", 13, text.get(), length), length);
+    PutConsoleCommentLine("CommentLine: ", 13, text.get());
     FlushConsoleText();
 }
 
@@ -115,19 +125,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gOutputFd = memfd_create("flacreport-fuzz-report", 0);
     // Standard output shares the report file's offset, so rewinding one rewinds both.
     if (gInputFd < 0 || gOutputFd < 0 || dup2(gOutputFd, STDOUT_FILENO) < 0) std::abort();
+    gInput = fdopen(gInputFd, "rb");
+    if (gInput == nullptr) std::abort();
     SetConsoleWriter(CheckConsoleUnits);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ftruncate(gInputFd, 0) != 0 || pwrite(gInputFd, data, size, 0) != static_cast<ssize_t>(size)) std::abort();
-    const int fd = dup(gInputFd);
-    if (fd < 0 || lseek(fd, 0, SEEK_SET) != 0) std::abort();
-    std::FILE* file = fdopen(fd, "rb");
-    if (file == nullptr) std::abort();
+    std::rewind(gInput);
     bool cutShort = false;
-    const int status = WalkOpenStream(file, cutShort);
-    std::fclose(file);
+    const int status = WalkOpenStream(gInput, cutShort);
     if (status != 0 && status != 1) std::abort();
     CheckReportAndRewind();
     ConvertAlone(data, size);
