@@ -95,8 +95,10 @@ NOT_TRACED bool CheckConsoleUnits(const wchar_t* units, std::size_t count) {
 }
 
 void ConvertAlone(const uint8_t* data, size_t size) {
-    const std::unique_ptr<uint8_t[]> source(new uint8_t[kConverterReach]);
-    const std::unique_ptr<uint8_t[]> output(new uint8_t[kConverterOutput]);
+    // Heap areas exactly as long as each reader may read or write, made once:
+    // the sanitizer sees any byte past their ends.
+    static const std::unique_ptr<uint8_t[]> source(new uint8_t[kConverterReach]);
+    static const std::unique_ptr<uint8_t[]> output(new uint8_t[kConverterOutput]);
     for (std::size_t start = 0; start < size && start < kConverterStarts; ++start) {
         const std::size_t count = size - start < kConverterReach ? size - start : kConverterReach;
         std::memcpy(source.get(), data + start, count);
@@ -108,7 +110,7 @@ void ConvertAlone(const uint8_t* data, size_t size) {
     // characters, not by words, and the converter's starts already put
     // every character at every position. They read one byte further than
     // the converter, to tell whether the text goes on.
-    const std::unique_ptr<uint8_t[]> text(new uint8_t[kShownTextReach]);
+    static const std::unique_ptr<uint8_t[]> text(new uint8_t[kShownTextReach]);
     const std::size_t count = size < kShownTextReach ? size : kShownTextReach;
     std::memcpy(text.get(), data, count);
     std::memset(text.get() + count, 0, kShownTextReach - count);
