@@ -11,7 +11,7 @@ int main(int argc, char**) {
     // is told so, and how to choose another file.
     if (argc > 1)
         WriteNote("arguments are ignored: this build always reports on ", kInputPath,
-                  "; to report on another file, configure it with -DFLACREPORT_INPUT_PATH=that file's path");
+                  "; to report on another file, configure with -DFLACREPORT_INPUT_PATH set to its path");
     WaitForKeyInOwnConsoleWindow(status);
     return status;
 }

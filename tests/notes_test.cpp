@@ -73,8 +73,8 @@ TEST(NotesOnArguments, AreIgnoredAndTheUserIsToldWhichFileAndHowToChooseAnother)
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.errors, WithLineEnds("flacreport: arguments are ignored: this build always reports on " +
                                               ShownPath() +
-                                              "; to report on another file, configure it with "
-                                              "-DFLACREPORT_INPUT_PATH=that file's path\n"))
+                                              "; to report on another file, configure with "
+                                              "-DFLACREPORT_INPUT_PATH set to its path\n"))
             << arguments;
     }
 }

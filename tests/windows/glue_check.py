@@ -77,7 +77,7 @@ check("started in a console of its own by Explorer, it waits, and only a key pre
 output, _ = run([explorer, "dropped-file", windows_path(exe), "C:\\Музыка\\Другая песня.flac"], display=True)
 shown = output.replace(b"\r\n", b"\n").split(b"\n")
 note = "flacreport: arguments are ignored: this build always reports on " + windows_input + \
-    "; to report on another file, configure it with -DFLACREPORT_INPUT_PATH=that file's path"
+    "; to report on another file, configure with -DFLACREPORT_INPUT_PATH set to its path"
 check("a file dropped on its icon: it waits, with the note on its argument above the prompt",
       [line.decode("utf-8", "replace") for line in shown[:3]],
       ["waiting", "above the prompt: " + note, "ended 0"])
