@@ -4,7 +4,8 @@ reads the screen back with `tmux capture-pane`: once in the console's default
 code page (866 on a Russian-language system) and once after `chcp 1251`. Every
 line on the screen must read as the report means it, whatever the code page.
 Then `flacreport.exe > out.txt` in the same console must write the report's
-exact bytes.
+exact bytes. Last, the files with legacy tags that ffmpeg made show their
+comments as Python's codecs give them, on the screen and in a file.
 
 The expected report is worked out here from the tags themselves, with
 Python's codecs: on the screen every comment shows the characters it holds
@@ -233,6 +234,25 @@ try:
         with open(out, "rb") as file:
             written = file.read()
         check("%s: '%s > out.txt' writes the report's bytes" % (name, program), [written], [expected_bytes(lines)])
+    # Files that ffmpeg made from MP3s with legacy tags (tests/data/make-legacy.sh):
+    # the screen shows the comment lines of NAME.utf8, a file gets those of
+    # NAME.pipe, both worked out with Python's codecs.
+    data_folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+    for name in ("legacy-id3v1-cp1251", "legacy-id3v2-latin1-cp1251", "legacy-id3v1-latin1"):
+        with open(os.path.join(data_folder, name + ".flac"), "rb") as file:
+            prepare(file.read(), 0)
+        with open(os.path.join(data_folder, name + ".utf8"), "rb") as file:
+            shown = file.read().decode("utf-8").split("\n")[:-1]
+        with open(os.path.join(data_folder, name + ".pipe"), "rb") as file:
+            stored = file.read().split(b"\n")[:-1]
+        screen = run_in_console(program)
+        check("%s.flac: the screen shows its comments" % name,
+              [line for line in screen if line.startswith("CommentLine: ")], shown)
+        run_in_console("%s > out.txt" % program)
+        with open(out, "rb") as file:
+            written = file.read().split(b"\r\n")
+        check("%s.flac: a file gets their Windows-1251 bytes" % name,
+              [line for line in written if line.startswith(b"CommentLine: ")], stored)
 finally:
     subprocess.run(["tmux", "-L", socket, "kill-server"], capture_output=True)
 

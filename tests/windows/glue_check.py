@@ -9,9 +9,9 @@ only a Windows program can start it (tests/windows/launcher.cpp):
   file dropped on its icon gets the note on arguments above the prompt;
   from a launcher of another name it ends at once. A console of its own needs a
   display under Wine: xvfb-run gives it one.
-- with a device at its input path (\\\\.\\NUL, NUL with an extension, a named
-  pipe): "Can't open file", the reason on standard error, and no client
-  connects to the pipe.
+- with a device at its input path (\\\\.\\NUL, NUL with an extension, the raw
+  volume \\\\.\\Z:, a named pipe): "Can't open file", the reason on standard
+  error, and no client connects to the pipe.
 - with its standard output on a pipe named as an MSYS2 terminal's: the
   report in UTF-8, every comment showing the characters it holds; and the
   reason for a file that can't be opened, in the system's language, in
@@ -21,9 +21,9 @@ Usage: glue_check.py LAUNCHERS REPORT_EXE UNIX_INPUT WINDOWS_INPUT DEVICE_BUILDS
   LAUNCHERS      a folder with explorer/explorer.exe and other/launcher.exe
   REPORT_EXE     flacreport.exe built to read WINDOWS_INPUT
   UNIX_INPUT     where this machine writes that file
-  DEVICE_BUILDS  a folder with nul/, nul-ext/ and pipe/, each holding a
-                 flacreport.exe built for \\\\.\\NUL, a folder\\nul.flac and
-                 \\\\.\\pipe\\flacreport-test
+  DEVICE_BUILDS  a folder with nul/, nul-ext/, pipe/ and volume/, each
+                 holding a flacreport.exe built for \\\\.\\NUL, a folder\\nul.flac,
+                 \\\\.\\pipe\\flacreport-test and \\\\.\\Z:
 Needs Wine with WINEPREFIX set, xvfb-run, and the Russian locale.
 """
 import os
@@ -96,7 +96,7 @@ check("started by Explorer, a key pressed during the report doesn't end the wait
 
 # Devices at the input path.
 reason = "flacreport: Can't open file: not a regular file\r\n".encode()
-for name, path in (("nul", "\\\\.\\NUL"), ("nul-ext", None)):
+for name, path in (("nul", "\\\\.\\NUL"), ("nul-ext", None), ("volume", "\\\\.\\Z:")):
     build = os.path.join(devices, name, "flacreport.exe")
     output, errors = run([build])
     shown = lines(output)[0][len("Input file: "):] if output else ""
@@ -127,6 +127,10 @@ expected = ["Input file: " + windows_input, "Sample rate: 44100", "Channels: 2",
 assert expected[-2] == "CommentLine: ESCAPE=a?[31m?"
 output, _ = run([other, "pty", windows_path(exe)])
 check("an MSYS2 terminal gets the report in UTF-8", output, "".join(line + "\r\n" for line in expected).encode())
+# Newer MSYS2 and Git Bash give a program pipes whose names end in "-nat".
+output, _ = run([other, "pty", windows_path(exe), "msys-1888ae32e00d56aa-pty0-to-master-nat"])
+check("a current Git Bash terminal (-nat) gets the report in UTF-8", output,
+      "".join(line + "\r\n" for line in expected).encode())
 os.remove(unix_input)
 output, _ = run([other, "pty", windows_path(exe)])
 try:

@@ -23,11 +23,11 @@
 //     makes the named pipe \\.\pipe\NAME, runs PROGRAM (built to read that
 //     path) with this standard output, and prints "status N" and whether a
 //     client connected to the pipe: "connected: no" or "connected: yes".
-//   launcher pty PROGRAM
+//   launcher pty PROGRAM [NAME]
 //     runs PROGRAM with its standard output and standard error on a named
-//     pipe that is named as an MSYS2 terminal's,
-//     \\.\pipe\msys-1888ae32e00d56aa-pty0-to-master, and copies what it
-//     writes there to this standard output.
+//     pipe that is named as an MSYS2 terminal's, NAME or by default
+//     msys-1888ae32e00d56aa-pty0-to-master (newer MSYS2 and Git Bash add
+//     "-nat"), and copies what it writes there to this standard output.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -244,8 +244,9 @@ int PipeServer(const wchar_t* name, const wchar_t* program) {
     return 0;
 }
 
-int Pty(const wchar_t* program) {
-    const wchar_t* name = L"\\\\.\\pipe\\msys-1888ae32e00d56aa-pty0-to-master";
+int Pty(const wchar_t* program, const wchar_t* pipeName) {
+    wchar_t name[512];
+    std::swprintf(name, sizeof name / sizeof name[0], L"\\\\.\\pipe\\%ls", pipeName);
     const HANDLE server =
         CreateNamedPipeW(name, PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 65536, 65536, 0, nullptr);
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -276,9 +277,10 @@ int wmain(int argc, wchar_t** argv) {
     if (argc == 3 && std::wcscmp(argv[1], L"key-during-report") == 0) return KeyDuringReport(argv[2]);
     if (argc == 4 && std::wcscmp(argv[1], L"dropped-file") == 0) return DroppedFile(argv[2], argv[3]);
     if (argc == 4 && std::wcscmp(argv[1], L"pipe-server") == 0) return PipeServer(argv[2], argv[3]);
-    if (argc == 3 && std::wcscmp(argv[1], L"pty") == 0) return Pty(argv[2]);
+    if (argc == 3 && std::wcscmp(argv[1], L"pty") == 0) return Pty(argv[2], L"msys-1888ae32e00d56aa-pty0-to-master");
+    if (argc == 4 && std::wcscmp(argv[1], L"pty") == 0) return Pty(argv[2], argv[3]);
     std::fprintf(stderr,
                  "usage: launcher own-console|key-during-report PROGRAM | dropped-file PROGRAM FILE | "
-                 "pipe-server NAME PROGRAM | pty PROGRAM\n");
+                 "pipe-server NAME PROGRAM | pty PROGRAM [NAME]\n");
     return 2;
 }

@@ -127,7 +127,7 @@ mkdir -p "$glue/explorer" "$glue/other"
     "$root/tests/windows/launcher.cpp"
 cp "$glue/other/launcher.exe" "$glue/explorer/explorer.exe"
 for device in 'nul=\\.\NUL' "nul-ext=Z:${windows_build//\//\\}\\work\\Музыка\\nul.flac" \
-              'pipe=\\.\pipe\flacreport-test'; do
+              'pipe=\\.\pipe\flacreport-test' 'volume=\\.\Z:'; do
     (cd "$root" && cmake --preset "$preset" -B "$glue/devices/${device%%=*}" \
                          -DFLACREPORT_INPUT_PATH="${device#*=}" >/dev/null)
     cmake --build "$glue/devices/${device%%=*}" >/dev/null
