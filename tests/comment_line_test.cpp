@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A byte that begins no character shows as '?', and the line goes on.
         LineCase{"StrayByteShownAsQuestionMark", "B=Dvořák\xFFrest", "B=Dvo??k?rest", "B=Dvořák?rest",
                  u"B=Dvořák?rest"},
+        // A sequence that breaks off is a stray byte for each of its bytes.
+        LineCase{"BrokenSequenceIsAStrayByteEach", "A=x\xE2\x80y", "A=x??y", "A=x??y", u"A=x??y"},
         // Legacy tags: "Звезда по имени Солнце" as raw Windows-1251 bytes, and
         // as the UTF-8 of their Latin-1 reading: a file gets those bytes, a
         // screen the letters; control characters stay '?'.

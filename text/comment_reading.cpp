@@ -42,18 +42,15 @@ CommentReading HowCommentReads(const uint8_t* text) {
     std::size_t characters = 0;
     std::size_t at = 0;
     while (at < kConvertedSourceBytes && text[at] != 0) {
-        // A zero ends the text and is no continuation byte, so a character
-        // decoded here ends within the converter's reach.
-        const Utf8Character character = DecodeUtf8(text + at, kMaxUtf8Length);
+        const Utf8Character character = DecodeUtf8OrStrayByte(text + at);
+        at += character.length;
         if (!character.wellFormed) {
             ++strayBytes;
-            ++at;
             continue;
         }
         if (character.length > 1) ++multiByteCharacters;
         if (character.codePoint > 0xFF) upToLatin1 = false;
         if (upToLatin1) latin1[characters++] = static_cast<uint8_t>(character.codePoint);
-        at += character.length;
     }
     if (strayBytes == 0) {
         const bool mojibake = upToLatin1 && multiByteCharacters > 0 && ReadsAsCyrillic(latin1, characters);

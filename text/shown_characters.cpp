@@ -13,15 +13,12 @@ bool NextShownCharacter(const uint8_t* text, CommentReading reading, std::size_t
     if (reading == CommentReading::Windows1251) {
         codePoint = Cp1251CodePoint(text[at++]);
     } else {
-        // A zero ends the text and is no continuation byte, so a character
-        // decoded here ends within the converter's reach.
-        const Utf8Character character = DecodeUtf8(text + at, kMaxUtf8Length);
+        const Utf8Character character = DecodeUtf8OrStrayByte(text + at);
+        at += character.length;
         if (!character.wellFormed) {
-            ++at;
             codePoint = kShownForStrayByte;
             return true;
         }
-        at += character.length;
         codePoint = reading == CommentReading::Windows1251Latin1
                         ? Cp1251CodePoint(static_cast<uint8_t>(character.codePoint))
                         : character.codePoint;

@@ -38,6 +38,11 @@ Utf8Character DecodeUtf8(const uint8_t* text, std::size_t length) {
     return Utf8Character{value, continuations + 1, true};
 }
 
+Utf8Character DecodeUtf8OrStrayByte(const uint8_t* text) {
+    const Utf8Character character = DecodeUtf8(text, kMaxUtf8Length);
+    return character.wellFormed ? character : IllFormed(1);
+}
+
 bool IsWellFormedUtf8(const char* text, std::size_t length) {
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text);
     for (std::size_t at = 0; at < length;) {

@@ -27,5 +27,12 @@ struct Utf8Character {
 // which is the piece a reader shows as one U+FFFD.
 Utf8Character DecodeUtf8(const uint8_t* text, std::size_t length);
 
+// For comment text, which may be legacy bytes: the character at the start
+// of a zero-terminated text, or, where no well-formed character begins
+// there, that byte alone (a stray byte: wellFormed false, length 1), so that
+// reading goes on at the next byte. A zero is no continuation byte, so the
+// character ends before the text's zero.
+Utf8Character DecodeUtf8OrStrayByte(const uint8_t* text);
+
 // Whether all `length` bytes of text are well-formed UTF-8.
 bool IsWellFormedUtf8(const char* text, std::size_t length);
