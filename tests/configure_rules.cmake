@@ -13,6 +13,9 @@
 #                  system opens, shows it exactly and can't open it
 #   no-googletest  without GoogleTest, configure says so in one line, the
 #                  program builds, and ctest fails for want of tests
+# A script has no policies until it asks: without them, a quoted word in if()
+# is read as the variable of that name, and a check can quietly never fail.
+cmake_minimum_required(VERSION 3.18)
 file(REMOVE_RECURSE "${SCRATCH}")
 set(arguments -S "${SOURCE}" -B "${SCRATCH}" -G "${GENERATOR}")
 if(DEFINED INPUT_PATH)
@@ -60,11 +63,11 @@ elseif(EXPECT STREQUAL "accepted" OR EXPECT STREQUAL "warned")
     fail("configure refused FLACREPORT_INPUT_PATH=\"${INPUT_PATH}\"")
   endif()
   string(FIND "${output}" "FLACREPORT_INPUT_PATH names no file (yet): \"${INPUT_PATH}\"" named)
-  set(warned FALSE)
+  set(warning_given FALSE)
   if(output MATCHES "CMake Warning" AND NOT named EQUAL -1)
-    set(warned TRUE)
+    set(warning_given TRUE)
   endif()
-  if(EXPECT STREQUAL "warned" AND NOT warned)
+  if(EXPECT STREQUAL "warned" AND NOT warning_given)
     fail("no warning that \"${INPUT_PATH}\" names no file")
   elseif(EXPECT STREQUAL "accepted" AND output MATCHES "names no file")
     fail("a warning of a missing file where none was expected")
