@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -49,8 +48,8 @@ std::FILE* OpenRegularFile(const char* path) {
 }
 
 void ExplainOpenFailure() {
-    const char* reason = OpenFailure == 0 ? "not a regular file" : std::strerror(OpenFailure);
-    char line[512];
-    const int result = std::snprintf(line, sizeof line, "flacreport: Can't open file: %s\n", reason);
-    WriteErrorLine(line, FormattedLength(result, sizeof line));
+    if (OpenFailure == 0)
+        WriteNote("Can't open file: not a regular file");
+    else
+        WriteSystemNote("Can't open file: ", static_cast<unsigned long>(OpenFailure));
 }

@@ -134,13 +134,8 @@ std::size_t SystemMessageLine(unsigned long code, wchar_t* text, std::size_t cap
 
 // The system's own words for the failure, in the user's language.
 void ExplainOpenFailure() {
-    static wchar_t Reason[1024];
     if (OpenFailure == kNotARegularFile)
-        swprintf(Reason, sizeof Reason / sizeof Reason[0], L"not a regular file");
+        WriteNote("Can't open file: not a regular file");
     else
-        SystemMessageLine(OpenFailure, Reason, sizeof Reason / sizeof Reason[0]);
-    static wchar_t Line[1100];
-    const int length = swprintf(Line, sizeof Line / sizeof Line[0], L"flacreport: Can't open file: %ls\r\n", Reason);
-    if (length <= 0) return;
-    WriteErrorLine(Line, static_cast<std::size_t>(length));
+        WriteSystemNote("Can't open file: ", OpenFailure);
 }

@@ -59,6 +59,12 @@ void WriteErrorLine(const char* line, std::size_t length);
 // text after it, on one line.
 void WriteNote(const char* text, const char* path = nullptr, const char* after = "");
 
+// A note that ends in the system's words for a failure, in the user's
+// language where the system has it: "flacreport: ", the ASCII text, and the
+// words for reason (an errno value on POSIX, a system error code on
+// Windows), on one line.
+void WriteSystemNote(const char* text, unsigned long reason);
+
 // Hands on whatever is still buffered; false when any of the report couldn't
 // be written (a full disk, a closed pipe, a console that refused it). Then
 // says why on standard error ("flacreport: Can't write the report: " and

@@ -63,7 +63,7 @@ Destination TerminalKind() {
     // A set that iconv doesn't know gets what every 8-bit set shares: ASCII.
     if (*set != 0) TerminalSet = iconv_open(set, "UTF-8");
     if (TerminalSet == reinterpret_cast<iconv_t>(-1)) TerminalSet = iconv_open("ASCII", "UTF-8");
-    if (!HasTheCutMark()) CutMark = "...";
+    if (TerminalSet == reinterpret_cast<iconv_t>(-1) || !HasTheCutMark()) CutMark = "...";
     return Destination::EightBitTerminal;
 }
 
@@ -106,6 +106,12 @@ void WriteMaskedBytes(const char* text, std::size_t length) {
 // For an 8-bit terminal: UTF-8 text in the terminal's own set, '?' for a
 // character the set lacks and for a byte that begins no UTF-8 character.
 void WriteInTerminalSet(const char* text, std::size_t length) {
+    // Without a conversion (iconv has none to ASCII even), the bytes as they
+    // are, their C1 controls still masked.
+    if (TerminalSet == reinterpret_cast<iconv_t>(-1)) {
+        WriteMaskedBytes(text, length);
+        return;
+    }
     char* in = const_cast<char*>(text);
     std::size_t left = length;
     while (left > 0) {
@@ -129,7 +135,7 @@ void WriteInTerminalSet(const char* text, std::size_t length) {
 void WriteText(const char* text, std::size_t length) {
     if (WhereTheReportGoes() != Destination::EightBitTerminal)
         WriteBytes(text, length);
-    else if (TerminalSet != reinterpret_cast<iconv_t>(-1) && IsWellFormedUtf8(text, length))
+    else if (IsWellFormedUtf8(text, length))
         WriteInTerminalSet(text, length);
     else
         WriteMaskedBytes(text, length);
@@ -165,12 +171,23 @@ void WriteErrorLine(const char* line, std::size_t length) {
     std::fwrite(line, 1, length, stderr);
 }
 
-void WriteNote(const char* text, const char* path, const char* after) {
+namespace {
+
+void WriteNoteOf(const char* text, const char* middle, const char* after) {
     // Room for any path the system takes, and more.
     static char line[64 * 1024];
-    const int result =
-        std::snprintf(line, sizeof line, "flacreport: %s%s%s\n", text, path != nullptr ? path : "", after);
+    const int result = std::snprintf(line, sizeof line, "flacreport: %s%s%s\n", text, middle, after);
     WriteErrorLine(line, FormattedLength(result, sizeof line));
+}
+
+}  // namespace
+
+void WriteNote(const char* text, const char* path, const char* after) {
+    WriteNoteOf(text, path != nullptr ? path : "", after);
+}
+
+void WriteSystemNote(const char* text, unsigned long reason) {
+    WriteNoteOf(text, std::strerror(static_cast<int>(reason)), "");
 }
 
 bool FinishReport() {
@@ -180,6 +197,6 @@ bool FinishReport() {
     const int reason = errno;
     // A reader that has gone (a closed pipe or socket) knows the report
     // stopped; anyone else would take a short report for the whole.
-    if (reason != EPIPE && reason != ECONNRESET) WriteNote("Can't write the report: ", std::strerror(reason));
+    if (reason != EPIPE && reason != ECONNRESET) WriteSystemNote("Can't write the report: ", reason);
     return false;
 }

@@ -152,18 +152,31 @@ void AppendAscii(wchar_t* line, std::size_t& used, const char* text) {
     for (; *text != 0; ++text) line[used++] = static_cast<wchar_t>(static_cast<unsigned char>(*text));
 }
 
+// Room for any path the system takes, or the system's message, beside the
+// program's own words.
+wchar_t NoteLine[kMaxPathUnits + 1024];
+constexpr std::size_t kSystemMessageUnits = 1024;
+
 }  // namespace
 
 void WriteNote(const char* text, const char* path, const char* after) {
-    static wchar_t line[kMaxPathUnits + 1024];
     std::size_t used = 0;
-    AppendAscii(line, used, "flacreport: ");
-    AppendAscii(line, used, text);
+    AppendAscii(NoteLine, used, "flacreport: ");
+    AppendAscii(NoteLine, used, text);
     if (path != nullptr)
-        for (const wchar_t* unit = WidenPath(path); *unit != 0; ++unit) line[used++] = *unit;
-    AppendAscii(line, used, after);
-    AppendAscii(line, used, "\r\n");
-    WriteErrorLine(line, used);
+        for (const wchar_t* unit = WidenPath(path); *unit != 0; ++unit) NoteLine[used++] = *unit;
+    AppendAscii(NoteLine, used, after);
+    AppendAscii(NoteLine, used, "\r\n");
+    WriteErrorLine(NoteLine, used);
+}
+
+void WriteSystemNote(const char* text, unsigned long reason) {
+    std::size_t used = 0;
+    AppendAscii(NoteLine, used, "flacreport: ");
+    AppendAscii(NoteLine, used, text);
+    used += SystemMessageLine(reason, NoteLine + used, kSystemMessageUnits);
+    AppendAscii(NoteLine, used, "\r\n");
+    WriteErrorLine(NoteLine, used);
 }
 
 bool FinishReport() {
@@ -179,11 +192,6 @@ bool FinishReport() {
     // A reader that has gone (the other end of a pipe closed) knows the
     // report stopped; anyone else would take a short report for the whole.
     if (written || reason == ERROR_NO_DATA || reason == ERROR_BROKEN_PIPE) return written;
-    static wchar_t line[1100];
-    std::size_t used = 0;
-    AppendAscii(line, used, "flacreport: Can't write the report: ");
-    used += SystemMessageLine(reason, line + used, 1024);
-    AppendAscii(line, used, "\r\n");
-    WriteErrorLine(line, used);
+    WriteSystemNote("Can't write the report: ", reason);
     return false;
 }
