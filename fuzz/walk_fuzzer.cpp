@@ -114,9 +114,10 @@ void ConvertAlone(const uint8_t* data, size_t size) {
     const std::size_t count = size < kShownTextReach ? size : kShownTextReach;
     std::memcpy(text.get(), data, count);
     std::memset(text.get() + count, 0, kShownTextReach - count);
+    static constexpr char kLabel[] = "CommentLine: ";
     std::size_t length = 0;
-    CheckScreenLine(Utf8CommentLine("CommentLine: ", 13, text.get(), length), length);
-    PutConsoleCommentLine("CommentLine: ", 13, text.get());
+    CheckScreenLine(Utf8CommentLine(kLabel, sizeof kLabel - 1, text.get(), length), length);
+    PutConsoleCommentLine(kLabel, sizeof kLabel - 1, text.get());
     FlushConsoleText();
 }
 
