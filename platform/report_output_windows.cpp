@@ -189,9 +189,13 @@ bool FinishReport() {
         written = std::fflush(stdout) == 0 && !std::ferror(stdout);
         reason = GetLastError();
     }
-    // A reader that has gone (the other end of a pipe closed) knows the
-    // report stopped; anyone else would take a short report for the whole.
-    if (written || reason == ERROR_NO_DATA || reason == ERROR_BROKEN_PIPE) return written;
+    // A reader that has gone (the other end of a pipe closed: Windows says
+    // ERROR_NO_DATA or ERROR_BROKEN_PIPE, Wine ERROR_PIPE_NOT_CONNECTED)
+    // knows the report stopped; anyone else would take a short report for
+    // the whole.
+    const bool readerGone =
+        reason == ERROR_NO_DATA || reason == ERROR_BROKEN_PIPE || reason == ERROR_PIPE_NOT_CONNECTED;
+    if (written || readerGone) return written;
     WriteSystemNote("Can't write the report: ", reason);
     return false;
 }

@@ -9,6 +9,8 @@ only a Windows program can start it (tests/windows/launcher.cpp):
   file dropped on its icon gets the note on arguments above the prompt;
   from a launcher of another name it ends at once. A console of its own needs a
   display under Wine: xvfb-run gives it one.
+- with its standard output on a full disk (/dev/full): status 1 and the
+  reason in Russian; on a pipe whose reader goes away: status 1, quietly.
 - with a device at its input path (\\\\.\\NUL, NUL with an extension, the raw
   volume \\\\.\\Z:, a named pipe): "Can't open file", the reason on standard
   error, and no client connects to the pipe.
@@ -93,6 +95,26 @@ for attempt in range(3):
         break
 check("started by Explorer, a key pressed during the report doesn't end the wait", lines(output),
       ["key pressed during the report", "waiting", "ended 0"])
+
+# A report that can't be written says why on standard error, in the
+# system's language, unless its reader has gone: that one knows. The file of
+# many comments is still in place, so that the report outlasts its reader.
+for _ in range(3):
+    with open("/dev/full", "wb") as full:
+        done = subprocess.run(["wine", exe], stdout=full, stderr=subprocess.PIPE, timeout=120)
+    if done.stderr:
+        break
+full_reason = done.stderr.decode("cp1251")
+check("a full disk: status 1, and the reason in Russian on standard error",
+      [done.returncode, full_reason.startswith("flacreport: Can't write the report: "), full_reason.endswith("\r\n"),
+       full_reason.count("\n"), any("\u0400" <= c <= "\u04FF" for c in full_reason)],
+      [1, True, True, 1, True])
+reader = subprocess.Popen(["wine", exe], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+first = reader.stdout.read(len("Input file: "))
+reader.stdout.close()
+errors = reader.stderr.read()
+check("a reader that goes away: status 1, quietly", [first, reader.wait(timeout=120), errors],
+      [b"Input file: ", 1, b""])
 
 # Devices at the input path.
 reason = "flacreport: Can't open file: not a regular file\r\n".encode()
