@@ -2,21 +2,18 @@
 
 #include <cstddef>
 
+#include "platform/ascii_text.h"
+
 namespace {
 
-constexpr wchar_t kExplorer[] = L"explorer.exe";
-
-wchar_t AsciiLower(wchar_t unit) { return unit >= L'A' && unit <= L'Z' ? static_cast<wchar_t>(unit + 32) : unit; }
+constexpr wchar_t kExplorer[] = L"EXPLORER.EXE";
 
 // Windows file names ignore case: EXPLORER.EXE is Explorer too.
 bool NamesExplorer(const wchar_t* name) {
     const wchar_t* fileName = name;
     for (const wchar_t* unit = name; *unit != 0; ++unit)
         if (*unit == L'\\' || *unit == L'/') fileName = unit + 1;
-    std::size_t i = 0;
-    for (; kExplorer[i] != 0; ++i)
-        if (AsciiLower(fileName[i]) != kExplorer[i]) return false;
-    return fileName[i] == 0;
+    return StartsWithWord(fileName, kExplorer) && fileName[sizeof kExplorer / sizeof kExplorer[0] - 1] == 0;
 }
 
 // Windows's virtual-key codes of the keys that, alone, don't close the

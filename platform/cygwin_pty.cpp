@@ -3,17 +3,9 @@
 #include <cwchar>
 #include <initializer_list>
 
+#include "platform/ascii_text.h"
+
 namespace {
-
-bool StartsWith(const wchar_t* text, std::size_t length, const wchar_t* prefix) {
-    const std::size_t prefixLength = std::wcslen(prefix);
-    return length >= prefixLength && std::wmemcmp(text, prefix, prefixLength) == 0;
-}
-
-bool EndsWith(const wchar_t* text, std::size_t length, const wchar_t* suffix) {
-    const std::size_t suffixLength = std::wcslen(suffix);
-    return length >= suffixLength && std::wmemcmp(text + length - suffixLength, suffix, suffixLength) == 0;
-}
 
 bool IsDigit(wchar_t unit) { return unit >= L'0' && unit <= L'9'; }
 

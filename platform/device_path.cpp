@@ -4,18 +4,11 @@
 #include <cwchar>
 #include <initializer_list>
 
+#include "platform/ascii_text.h"
+
 namespace {
 
 bool IsSeparator(wchar_t unit) { return unit == L'\\' || unit == L'/'; }
-
-wchar_t AsciiUpper(wchar_t unit) { return unit >= L'a' && unit <= L'z' ? static_cast<wchar_t>(unit - 32) : unit; }
-
-// Whether text starts with the ASCII word, in any case.
-bool StartsWithWord(const wchar_t* text, const wchar_t* word) {
-    for (; *word != 0; ++text, ++word)
-        if (AsciiUpper(*text) != *word) return false;
-    return true;
-}
 
 bool IsDriveLetter(wchar_t unit) { return (unit >= L'A' && unit <= L'Z') || (unit >= L'a' && unit <= L'z'); }
 
@@ -31,15 +24,21 @@ bool HoldsFiles(const wchar_t* rest) {
     return close != nullptr && IsSeparator(close[1]);
 }
 
-// The component from `name` to `end` is a reserved device name alone; a
-// colon or trailing spaces don't change that.
+// A port's number: 1 to 9, or a superscript 1 to 3, which Windows counts
+// as the same digit (COM¹ is COM1).
+bool IsPortDigit(wchar_t unit) {
+    return (unit >= L'1' && unit <= L'9') || unit == L'\u00B9' || unit == L'\u00B2' || unit == L'\u00B3';
+}
+
+// The component from `name` to `end` is a reserved device name alone.
+// Windows trims trailing dots and spaces from a name (nul... is NUL), and
+// a colon after a device name is its old spelling (COM1:).
 bool IsReservedName(const wchar_t* name, const wchar_t* end) {
-    while (end > name && (end[-1] == L' ' || end[-1] == L':')) --end;
+    while (end > name && (end[-1] == L' ' || end[-1] == L'.' || end[-1] == L':')) --end;
     const std::size_t length = static_cast<std::size_t>(end - name);
     for (const wchar_t* reserved : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
         if (length == std::wcslen(reserved) && StartsWithWord(name, reserved)) return true;
-    return length == 4 && (StartsWithWord(name, L"COM") || StartsWithWord(name, L"LPT")) && name[3] >= L'1' &&
-           name[3] <= L'9';
+    return length == 4 && (StartsWithWord(name, L"COM") || StartsWithWord(name, L"LPT")) && IsPortDigit(name[3]);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/file_access_platform.h"
+#include "platform/report_output.h"
 
 // One file is open at a time. The stream reads it in pieces this large, so
 // that a block of many comments (megabytes, read a comment at a time) costs
@@ -21,6 +22,10 @@ int64_t MeasureAndRewind(std::FILE* file) {
     int64_t size = 0;
     if (SeekOffset(file, 0, SEEK_END) == 0) size = TellOffset(file);
     SeekOffset(file, 0, SEEK_SET);
+    // The C library may read the file's tail to find its end; a read that
+    // failed there only leaves the size unknown, and the reads of the
+    // report decide for themselves.
+    std::clearerr(file);
     return size > 0 ? size : 0;
 }
 
@@ -32,12 +37,22 @@ bool SkipForward(std::FILE* file, uint64_t count) {
     return count <= kMaxOffset && SeekOffset(file, static_cast<int64_t>(count), SEEK_CUR) == 0;
 }
 
+// Why the first read that failed did, kept when it happened: later calls
+// may change errno.
+static unsigned long ReadFailure = 0;
+
 std::size_t ReadBytes(std::FILE* file, uint8_t* destination, std::size_t count) {
 #if defined(__GLIBC__)
     // A comment report reads two small fields a comment; the program has one
     // thread, and the stream is its own, so no read needs the stream's lock.
-    return fread_unlocked(destination, 1, count, file);
+    const std::size_t arrived = fread_unlocked(destination, 1, count, file);
 #else
-    return std::fread(destination, 1, count, file);
+    const std::size_t arrived = std::fread(destination, 1, count, file);
 #endif
+    if (arrived < count && ReadFailure == 0 && ReadHasFailed(file)) ReadFailure = ReadFailureReason();
+    return arrived;
 }
+
+bool ReadHasFailed(std::FILE* file) { return std::ferror(file) != 0; }
+
+void ExplainReadFailure() { WriteSystemNote("Can't read the file: ", ReadFailure); }

@@ -52,5 +52,14 @@ int64_t MeasureAndRewind(std::FILE* file);
 bool SeekTo(std::FILE* file, uint64_t offset);
 bool SkipForward(std::FILE* file, uint64_t count);
 
-// Reads up to count bytes into destination; returns how many arrived.
+// Reads up to count bytes into destination; returns how many arrived. Fewer
+// arrive at the file's end, and when a read fails (a failing disk, a
+// network share that drops, a stick pulled out): ReadHasFailed tells which.
 std::size_t ReadBytes(std::FILE* file, uint8_t* destination, std::size_t count);
+
+// Whether a read of the stream has failed, as opposed to finding its end.
+bool ReadHasFailed(std::FILE* file);
+
+// After a read has failed: writes the reason to standard error, in one
+// line: "flacreport: Can't read the file: " and the system's words for it.
+void ExplainReadFailure();

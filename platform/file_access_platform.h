@@ -10,6 +10,10 @@
 // the reason kept for ExplainOpenFailure, when it can't.
 std::FILE* OpenRegularFile(const char* path);
 
+// The system's code for why the stream's last read failed: errno on POSIX,
+// on Windows the system error that the C runtime keeps in _doserrno.
+unsigned long ReadFailureReason();
+
 // fseek and ftell with 64-bit offsets.
 int SeekOffset(std::FILE* file, int64_t offset, int origin);
 int64_t TellOffset(std::FILE* file);

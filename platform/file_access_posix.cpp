@@ -12,6 +12,7 @@
 static_assert(sizeof(off_t) == 8, "build with 64-bit file offsets");
 int SeekOffset(std::FILE* file, int64_t offset, int origin) { return fseeko(file, offset, origin); }
 int64_t TellOffset(std::FILE* file) { return ftello(file); }
+unsigned long ReadFailureReason() { return static_cast<unsigned long>(errno); }
 
 // Why the last open failed: an errno value, or 0 for what is no regular file.
 static int OpenFailure = 0;

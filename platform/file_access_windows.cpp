@@ -5,14 +5,19 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstdlib>
 #include <cwchar>
 
+#include "platform/ascii_text.h"
 #include "platform/device_path.h"
 #include "platform/windows_api.h"
 
 // long is 32 bits on Windows: plain fseek and ftell would stop at 2 GiB.
 int SeekOffset(std::FILE* file, int64_t offset, int origin) { return _fseeki64(file, offset, origin); }
 int64_t TellOffset(std::FILE* file) { return _ftelli64(file); }
+// The C runtime's read keeps the system's own code there, and errno only
+// its nearest C equivalent.
+unsigned long ReadFailureReason() { return _doserrno; }
 
 namespace {
 
@@ -22,10 +27,6 @@ wchar_t WidePath[kMaxPathUnits];
 constexpr DWORD kPrefixUnits = 8;
 constexpr DWORD kFullPathUnits = kMaxPathUnits;
 wchar_t ExtendedPath[kPrefixUnits + kFullPathUnits];
-
-bool StartsWith(const wchar_t* text, const wchar_t* prefix) {
-    return std::wcsncmp(text, prefix, std::wcslen(prefix)) == 0;
-}
 
 bool IsDevicePath(const wchar_t* path) { return StartsWith(path, L"\\\\?\\") || StartsWith(path, L"\\\\.\\"); }
 

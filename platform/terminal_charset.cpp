@@ -2,33 +2,33 @@
 
 #include <cstring>
 
+#include "platform/ascii_text.h"
+
 namespace {
 
 bool IsSet(const LocaleVariable& variable) { return variable.value != nullptr && *variable.value != 0; }
 
 bool IsPlainCLocale(const char* value) { return std::strcmp(value, "C") == 0 || std::strcmp(value, "POSIX") == 0; }
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool StartsWithWord(const char* text, const char* word) {
-    for (; *word != 0; ++text, ++word)
-        if (AsciiUpper(*text) != *word) return false;
-    return true;
+// Whether the C library runs the process in the C locale for this variable:
+// C or POSIX, or a locale it can't load whose name gives no character set
+// (LANG=de_DE where only de_DE.UTF-8 is installed).
+bool CountsAsCLocale(const LocaleVariable& variable) {
+    return IsPlainCLocale(variable.value) ||
+           (variable.codeset == nullptr && std::strchr(variable.value, '.') == nullptr);
 }
 
 // The character set a variable other than C or POSIX stands for.
 TerminalCharset CharsetOf(const LocaleVariable& variable) {
     const char* name = variable.codeset != nullptr ? variable.codeset : variable.value;
-    return NamesUtf8(name) ? TerminalCharset::Utf8 : TerminalCharset::EightBit;
+    if (NamesUtf8(name)) return TerminalCharset::Utf8;
+    return variable.multiByte ? TerminalCharset::MultiByte : TerminalCharset::EightBit;
 }
 
 // Whether a variable below the C locale names a character set of its own:
 // one it was loaded with, or, when it can't be loaded, one its name gives
 // after a dot (ru_RU.KOI8-R).
-bool NamesACharset(const LocaleVariable& variable) {
-    if (!IsSet(variable) || IsPlainCLocale(variable.value)) return false;
-    return variable.codeset != nullptr || std::strchr(variable.value, '.') != nullptr;
-}
+bool NamesACharset(const LocaleVariable& variable) { return IsSet(variable) && !CountsAsCLocale(variable); }
 
 }  // namespace
 
@@ -38,22 +38,25 @@ bool NamesUtf8(const char* name) {
     return false;
 }
 
-TerminalCharset TerminalCharsetFor(const LocaleVariable (&variables)[3], std::size_t* eightBitVariable) {
+TerminalCharset TerminalCharsetFor(const LocaleVariable (&variables)[3], std::size_t* namingVariable) {
     std::size_t chosen = 0;
     while (chosen < 3 && !IsSet(variables[chosen])) ++chosen;
     std::size_t naming = chosen;
     TerminalCharset charset = TerminalCharset::Utf8;
-    if (chosen < 3 && !IsPlainCLocale(variables[chosen].value)) {
+    if (chosen < 3 && !CountsAsCLocale(variables[chosen])) {
         charset = CharsetOf(variables[chosen]);
     } else {
-        for (std::size_t lower = chosen + 1; lower < 3 && charset == TerminalCharset::Utf8; ++lower) {
-            if (NamesACharset(variables[lower]) && CharsetOf(variables[lower]) == TerminalCharset::EightBit) {
-                charset = TerminalCharset::EightBit;
+        // The first lower variable that names a character set decides,
+        // UTF-8 or not.
+        for (std::size_t lower = chosen + 1; lower < 3; ++lower) {
+            if (NamesACharset(variables[lower])) {
+                charset = CharsetOf(variables[lower]);
                 naming = lower;
+                break;
             }
         }
     }
-    if (eightBitVariable != nullptr) *eightBitVariable = naming;
+    if (namingVariable != nullptr) *namingVariable = naming;
     return charset;
 }
 

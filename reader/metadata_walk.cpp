@@ -79,12 +79,14 @@ int WalkOpenStream(std::FILE* file, bool& cutShort) {
     cutShort = true;
     uint64_t markerOffset = 0;
     if (!FindFlacSignature(file, markerOffset)) {
-        WriteReport(TextKind::Ascii, "ERROR: Invalid file signature\n");
+        // A read that failed tells nothing about the file's first bytes.
+        if (!ReadHasFailed(file)) WriteReport(TextKind::Ascii, "ERROR: Invalid file signature\n");
         return 1;
     }
     uint64_t headerOffset = markerOffset + sizeof kFlacSignature;
     for (;;) {
-        // A header that can't be read whole means the file has ended.
+        // A header that can't be read whole means the file has ended, or
+        // that a read failed, which ends the run at once.
         if (ReadBytes(file, ScratchBuffer, kBlockHeaderSize) != kBlockHeaderSize) break;
         const BlockHeader header = DecodeBlockHeader(ScratchBuffer);
         state.lastBlock = header.last;
@@ -94,6 +96,7 @@ int WalkOpenStream(std::FILE* file, bool& cutShort) {
         } else if (header.type == kVorbisCommentType) {
             ReportVorbisComment(state, header.length);
         }
+        if (ReadHasFailed(file)) break;
         if (state.lastBlock) {
             cutShort = state.cutShort;
             break;
@@ -105,7 +108,7 @@ int WalkOpenStream(std::FILE* file, bool& cutShort) {
         headerOffset += kBlockHeaderSize + uint64_t{header.length};
         if (!SeekTo(file, headerOffset)) break;
     }
-    return 0;
+    return ReadHasFailed(file) ? 1 : 0;
 }
 
 int WalkMetadata(const char* path) {
@@ -120,9 +123,15 @@ int WalkMetadata(const char* path) {
     }
     bool cutShort = false;
     const int status = WalkOpenStream(file, cutShort);
+    // A failing disk or a dropped share is no cut-off file: the user is told
+    // which it was.
+    const bool readFailed = ReadHasFailed(file);
     std::fclose(file);
     // Once, after the report: what it shows is all the file holds, but not
     // all the metadata it announced.
-    if (status == 0 && cutShort) WriteNote("the file ends inside its metadata: the report shows only what is there");
+    if (readFailed)
+        ExplainReadFailure();
+    else if (status == 0 && cutShort)
+        WriteNote("the file ends inside its metadata: the report shows only what is there");
     return status;
 }

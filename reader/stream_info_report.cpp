@@ -50,6 +50,8 @@ void ReportStreamInfo(ReaderState& state, uint32_t length) {
     std::memset(ScratchBuffer, 0, kScratchSize);
     const std::size_t wanted = length < kScratchSize ? length : kScratchSize;
     if (ReadBytes(state.file, ScratchBuffer, wanted) != wanted) state.cutShort = true;
+    // Fields that a failed read left out are no part of the file.
+    if (ReadHasFailed(state.file)) return;
 
     const StreamInfo info = DecodeStreamInfo(ScratchBuffer);
     const float playtime = Playtime(info);

@@ -77,10 +77,14 @@ std::size_t ReadString(BodyCursor& body, uint32_t length, std::size_t keep, bool
     return wanted;
 }
 
-void WriteVendorLine(BodyCursor& body) {
-    uint32_t vendorLength = 0;
-    ReadLittleEndianField(body, vendorLength);
+// Whether what the block holds may be shown: nothing more is once a read
+// has failed, since what follows would be no part of the file.
+bool ReadStillWorks(const BodyCursor& body) { return !ReadHasFailed(body.file); }
+
+// The vendor string, read after its length.
+void WriteVendorLine(BodyCursor& body, uint32_t vendorLength) {
     const std::size_t stored = ReadString(body, vendorLength, kVendorKeep);
+    if (!ReadStillWorks(body)) return;
     ScratchBuffer[stored] = 0;  // the line ends at the first zero, as stored
     const std::size_t shown =
         MaskUtf8ControlCharacters(ScratchBuffer, std::strlen(reinterpret_cast<const char*>(ScratchBuffer)));
@@ -91,6 +95,7 @@ void WriteVendorLine(BodyCursor& body) {
 
 void ReportComment(BodyCursor& body, uint32_t commentLength, bool moreFollow) {
     const std::size_t stored = ReadString(body, commentLength, kScratchSize, moreFollow);
+    if (!ReadStillWorks(body)) return;
     // The line shows nothing after the zero that ends a text, so nothing
     // that an earlier, longer comment left behind it can show.
     if (stored < kShownTextReach) ScratchBuffer[stored] = 0;
@@ -107,18 +112,25 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
                                static_cast<int>(length));
     WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
     BodyCursor body{state.file, length, false, {}, false};
-    WriteVendorLine(body);
-
+    // A length or a count that the block or the file doesn't hold gets no
+    // line: a number shown would be one the file never held.
+    uint32_t vendorLength = 0;
     uint32_t commentCount = 0;
-    ReadLittleEndianField(body, commentCount);
-    result = std::snprintf(line, sizeof line, "CommentsCount: %u\n", static_cast<unsigned>(commentCount));
-    WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
-
-    for (uint32_t index = 0; index < commentCount; ++index) {
+    if (ReadLittleEndianField(body, vendorLength)) {
+        WriteVendorLine(body, vendorLength);
+        if (ReadLittleEndianField(body, commentCount)) {
+            result = std::snprintf(line, sizeof line, "CommentsCount: %u\n", static_cast<unsigned>(commentCount));
+            WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
+        }
+    }
+    for (uint32_t index = 0; index < commentCount && ReadStillWorks(body); ++index) {
         uint32_t commentLength = 0;
         if (!ReadLittleEndianField(body, commentLength)) break;
         ReportComment(body, commentLength, index + 1 < commentCount);
     }
+    // A read that failed ends the report where it stands: the walk then
+    // ends the run.
+    if (!ReadStillWorks(body)) return;
     WriteReport(TextKind::Ascii, kSeparatorLine);
     state.cutShort |= body.cutShort;
 }

@@ -62,7 +62,11 @@ elseif(EXPECT STREQUAL "accepted" OR EXPECT STREQUAL "warned")
   if(NOT result EQUAL 0)
     fail("configure refused FLACREPORT_INPUT_PATH=\"${INPUT_PATH}\"")
   endif()
-  string(FIND "${output}" "FLACREPORT_INPUT_PATH names no file (yet): \"${INPUT_PATH}\"" named)
+  # CMake wraps a warning's words onto indented lines, a long path onto one
+  # of its own: joined again, the text reads as written wherever the
+  # project is cloned.
+  string(REPLACE "\n  " " " joined "${output}")
+  string(FIND "${joined}" "FLACREPORT_INPUT_PATH names no file (yet): \"${INPUT_PATH}\"" named)
   set(warning_given FALSE)
   if(output MATCHES "CMake Warning" AND NOT named EQUAL -1)
     set(warning_given TRUE)

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include <unistd.h>
 
 #include "expected_report.h"
 #include "flac_stream.h"
@@ -112,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         // of which the block holds only a zero byte and "A=1".
         ExtremeCase{"VendorLength0", 0, 1, 3, kWhole, VorbisLines(16, "", 374u, {""}), true},
         // The vendor string takes the rest of the block; it prints up to its first zero.
-        ExtremeCase{"VendorLength16M", 0xFFFFFF, 1, 3, kWhole, VorbisLines(16, "v?", 0u, {}), true},
-        ExtremeCase{"VendorLength4G", 0xFFFFFFFF, 1, 3, kWhole, VorbisLines(16, "v?", 0u, {}), true},
+        // and no count is left to show.
+        ExtremeCase{"VendorLength16M", 0xFFFFFF, 1, 3, kWhole, VorbisLinesWithoutCount(16, "v?"), true},
+        ExtremeCase{"VendorLength4G", 0xFFFFFFFF, 1, 3, kWhole, VorbisLinesWithoutCount(16, "v?"), true},
         ExtremeCase{"Count0", 1, 0, 3, kWhole, VorbisLines(16, "v", 0u, {}), true},
         ExtremeCase{"Count16M", 1, 0xFFFFFF, 3, kWhole, VorbisLines(16, "v", 16777215u, {"A=1"}), true},
         ExtremeCase{"Count4G", 1, 0xFFFFFFFF, 3, kWhole, VorbisLines(16, "v", 4294967295u, {"A=1"}), true},
@@ -124,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A block of length 0 reads nothing; its body is then walked as
         // headers: padding of length 0, then a reserved type 0x76 of 64 KiB that
         // runs past the end of the file.
-        ExtremeCase{"BlockLength0", 1, 1, 3, 0, VorbisLines(0, "", 0u, {}), false},
+        ExtremeCase{"BlockLength0", 1, 1, 3, 0, VorbisLinesWithoutVendor(0), false},
         // A block that claims more than the file holds: its fields are read,
         // and the next header lies past the end of the file.
         ExtremeCase{"BlockLength16M", 1, 1, 3, 0xFFFFFF, VorbisLines(16777215, "v", 1u, {"A=1"}), false}),
@@ -137,7 +142,7 @@ TEST(DamagedInput, BlockLengthOneReadsOnlyWhatTheBlockHolds) {
                                VorbisCommentBody("v", {"A=1"}) + OneSecondBlock(true);
     const RunResult result = RunOn(stream);
     EXPECT_EQ(result.status, 0);
-    const std::string report = Lines(Report(VorbisLines(1, "", 0, {})));
+    const std::string report = Lines(Report(VorbisLinesWithoutVendor(1)));
     EXPECT_EQ(Lines(result.output).substr(0, report.size()), report);
     EXPECT_LT(result.output.size(), 2048u);
 }
@@ -173,5 +178,97 @@ TEST(HugeInput, LargestPictureBlockIsSteppedOver) {
                      VorbisLines(18, "enc", 1u, {"A=1"})));
     EXPECT_EQ(result.status, 0);
 }
+
+}  // namespace
+
+namespace {
+
+// A read that fails is no end of the file: the report stops where it stands,
+// with no separator and no "Invalid file signature" after it, the user is
+// told why, and the run is no success.
+bool CanMakeReadsFail() {
+    return std::getenv("FLACREPORT_TEST_COMMAND") == nullptr && access("/usr/bin/strace", X_OK) == 0;
+}
+
+const std::string kReadFailed = "flacreport: Can't read the file: Input/output error\n";
+
+TEST(FailingReads, EndTheReportAtOnceWithTheSystemsReason) {
+    if (!CanMakeReadsFail()) GTEST_SKIP() << "needs strace, and the program run directly";
+    // The stream is read 64 KiB at a time, after glibc has read its tail to
+    // find its size: the padding puts the comments in the third read.
+    const std::string stream = kMarker + OneSecondBlock(false) + Block(false, kPadding, std::string(100000, '\0')) +
+                               VorbisCommentBlock(true, "v", {"A=1"});
+    RunResult result = RunWithReadsFailing(stream, 1);
+    EXPECT_EQ(result.output, Report("")) << "no signature error for a read that failed";
+    EXPECT_EQ(result.errors, kReadFailed);
+    EXPECT_EQ(result.status, 1);
+
+    result = RunWithReadsFailing(stream, 3);
+    EXPECT_EQ(result.output, Report(OneSecondLines(stream.size())));
+    EXPECT_EQ(result.errors, kReadFailed) << "not the note of a file cut short";
+    EXPECT_EQ(result.status, 1);
+
+    result = RunWithReadsFailing(stream, 4);
+    EXPECT_EQ(result.output, Report(OneSecondLines(stream.size()) + VorbisLines(16, "v", 1, {"A=1"})));
+    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.status, 0) << "no read failed";
+}
+
+TEST(FailingReads, InsideTheCommentsShowNoSeparatorNorAnyLineAfter) {
+    if (!CanMakeReadsFail()) GTEST_SKIP() << "needs strace, and the program run directly";
+    std::vector<std::string> comments;
+    for (int i = 0; i < 200; ++i) comments.push_back("C=" + std::string(500, static_cast<char>('a' + i % 26)));
+    const std::string stream = kMarker + OneSecondBlock(false) + VorbisCommentBlock(true, "v", comments);
+    const RunResult result = RunWithReadsFailing(stream, 3);
+    const std::string head = Report(OneSecondLines(stream.size()) + VorbisHead(stream.size() - 46) +
+                                    "Vendor string: v\nCommentsCount: 200\n");
+    ASSERT_EQ(result.output.substr(0, head.size()), head);
+    const std::size_t shown = CountOf(result.output, "CommentLine: ");
+    EXPECT_GT(shown, 0u);
+    EXPECT_LT(shown, 200u);
+    EXPECT_EQ(result.output.back(), '\n') << "whole lines only";
+    EXPECT_FALSE(Contains(result.output.substr(head.size()), kSeparator));
+    EXPECT_EQ(result.errors, kReadFailed);
+    EXPECT_EQ(result.status, 1);
+}
+
+// A file that ends before the block's length or count: no line for a number
+// the file never held; what was read is shown, and the walk ends.
+struct FileCutCase {
+    const char* name;
+    std::size_t kept;  // bytes of the block's body the file still holds
+    std::string lines;
+};
+
+void PrintTo(const FileCutCase& c, std::ostream* os) { *os << c.name; }
+
+class FileCutInsideTheComments : public testing::TestWithParam<FileCutCase> {};
+
+const std::string kFiveComments = VorbisCommentBody("vendor", {"A=1", "B=2", "C=3", "D=4", "E=5"});
+
+TEST_P(FileCutInsideTheComments, ShowsNoNumberTheFileDoesntHold) {
+    const FileCutCase& c = GetParam();
+    const std::string head = kMarker + OneSecondBlock(false) + Header(true, kVorbisComment, 
+                                                                      static_cast<uint32_t>(kFiveComments.size()));
+    const std::string stream = head + kFiveComments.substr(0, c.kept);
+    const RunResult result = RunOn(stream);
+    EXPECT_EQ(result.output, Report(OneSecondLines(stream.size()) + c.lines));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.errors.find("ends inside its metadata"), std::string::npos) << result.errors;
+}
+
+const std::size_t kFiveLength = kFiveComments.size();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, FileCutInsideTheComments,
+    testing::Values(FileCutCase{"RightAfterTheHeader", 0, VorbisLinesWithoutVendor(kFiveLength)},
+                    FileCutCase{"InsideTheVendorLength", 2, VorbisLinesWithoutVendor(kFiveLength)},
+                    FileCutCase{"InsideTheVendor", 4 + 3, VorbisLinesWithoutCount(kFiveLength, "ven")},
+                    FileCutCase{"RightAfterTheVendor", 4 + 6, VorbisLinesWithoutCount(kFiveLength, "vendor")},
+                    FileCutCase{"InsideTheCount", 4 + 6 + 3, VorbisLinesWithoutCount(kFiveLength, "vendor")},
+                    FileCutCase{"RightAfterTheCount", 4 + 6 + 4, VorbisLines(kFiveLength, "vendor", 5, {})},
+                    FileCutCase{"InsideTheSecondComment", 4 + 6 + 4 + 7 + 4 + 2,
+                                VorbisLines(kFiveLength, "vendor", 5, {"A=1", "B="})}),
+    [](const testing::TestParamInfo<FileCutCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

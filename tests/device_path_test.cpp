@@ -38,6 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceCase{"ConsoleOutput", L"C:\\x\\CONOUT$", true},
                     DeviceCase{"Aux", L"C:\\Music\\aux", true},
                     DeviceCase{"NulWithTrailingSpaces", L"C:\\Music\\NUL  ", true},
+                    // Windows trims trailing dots and spaces before it
+                    // matches, and counts superscript digits 1 to 3.
+                    DeviceCase{"ComWithTrailingDot", L"C:\\Music\\COM1.", true},
+                    DeviceCase{"NulWithTrailingDots", L"C:\\Music\\nul...", true},
+                    DeviceCase{"ConWithDotsAndSpaces", L"C:\\Music\\con. .", true},
+                    DeviceCase{"ComSuperscriptOne", L"C:\\Music\\COM\u00B9", true},
+                    DeviceCase{"ComSuperscriptTwo", L"C:\\Music\\com\u00B2", true},
+                    DeviceCase{"LptSuperscriptThree", L"C:\\Music\\LPT\u00B3.", true},
                     DeviceCase{"RawVolumeByDrive", L"\\\\.\\C:", true},
                     DeviceCase{"RawVolumeExtended", L"\\\\?\\c:", true},
                     DeviceCase{"RawVolumeByGuid", L"\\\\?\\Volume{0b1c2d3e-0000-0000-0000-100000000000}", true},
@@ -52,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceCase{"NetworkShare", L"\\\\server\\share\\song.flac", false},
                     DeviceCase{"ReservedNameWithExtension", L"C:\\Music\\nul.flac", false},
                     DeviceCase{"NameThatStartsLikeADevice", L"C:\\Music\\CONCERT", false},
+                    DeviceCase{"Com10IsAFile", L"C:\\Music\\COM10.flac", false},
+                    DeviceCase{"Com10IsNoPort", L"C:\\Music\\COM10", false},
+                    DeviceCase{"ComWithWordsIsAFile", L"C:\\Music\\Com1 Live.flac", false},
+                    DeviceCase{"SuperscriptThenMoreIsAFile", L"C:\\Music\\COM\u00B9x.flac", false},
+                    DeviceCase{"SuperscriptFourIsNoPort", L"C:\\Music\\COM\u2074", false},
+                    DeviceCase{"DotsInsideAName", L"C:\\Music\\nul..flac", false},
                     DeviceCase{"Com0IsNoPort", L"C:\\Music\\COM0", false},
                     DeviceCase{"ReservedNameAsAFolder", L"C:\\nul\\song.flac", false}),
     [](const testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });

@@ -111,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         NotTagged("SeventeenTags", RepeatedTag(17)),
         NotTagged("SizeByteWithTopBit", Id3v2Tag(4, 0, kTitleFrame).replace(9, 1, "\x80")),
         NotTagged("VersionFF", Id3v2Tag(0xFF, 0, kTitleFrame)),
+        // Only a tag whose flag says so has a footer: without the flag, "3DI"
+        // after the tag is no part of it, and no marker.
+        NotTagged("FooterWithoutTheFlag", Id3v2Tag(4, 0, kTitleFrame) + "3DI" + Id3v2Tag(4, 0, kTitleFrame).substr(3, 7)),
         NotTagged("RevisionFF", Id3v2Tag(4, 0, kTitleFrame).replace(4, 1, "\xFF")),
         NotTagged("TagWithoutMarkerBehindIt", Id3v2Tag(4, 0, kTitleFrame).substr(0, 10) + "RIFF"),
         WalkCase{"TagClaimsMoreThanTheFile", Id3v2Tag(4, 0, kTitleFrame).replace(6, 4, "\x7f\x7f\x7f\x7f") + kTagged,

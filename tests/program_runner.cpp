@@ -87,7 +87,7 @@ int StatusOf(pid_t child) {
 
 // Runs the program with its standard output into a pipe and its standard
 // error into a file, and takes both; or with both into the pipe.
-RunResult Run(bool errorsToOutput = false, const std::string& arguments = "") {
+RunResult Run(bool errorsToOutput = false, const std::string& arguments = "", const std::string& wrapper = "") {
     RunResult result{std::string(), -1, std::string()};
     int output[2];
     char errorsPath[] = "/tmp/flacreport-errors-XXXXXX";
@@ -99,7 +99,7 @@ RunResult Run(bool errorsToOutput = false, const std::string& arguments = "") {
     unlink(errorsPath);
     Private(output[0]);
     Private(output[1]);
-    const pid_t child = Start(output[1], errorsToOutput ? output[1] : errors, nullptr, "", arguments);
+    const pid_t child = Start(output[1], errorsToOutput ? output[1] : errors, nullptr, wrapper, arguments);
     close(output[1]);
     result.output = ReadToEnd(output[0]);
     result.status = StatusOf(child);
@@ -195,6 +195,15 @@ RunResult RunOnTerminalWithAWriteFailing(const std::string& bytes, int failingWr
                          "env \"ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -o /dev/null "
                          "-e trace=write -e inject=write:error=EIO:when=" +
                              std::to_string(failingWrite) + " ");
+}
+
+RunResult RunWithReadsFailing(const std::string& bytes, int firstFailingRead) {
+    WriteInput(bytes, 0);
+    // -P leaves every call but those on the input file alone, and counts only those.
+    const std::string path = InputPath();
+    return Run(false, "", "env \"ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -o /dev/null -P '" +
+                              path + "' -e trace=read -e inject=read:error=EIO:when=" +
+                              std::to_string(firstFailingRead) + "+ ");
 }
 
 bool OpensTheInputPath(NoFile kind) {

@@ -58,6 +58,11 @@ RunResult RunOnTerminal(const std::string& bytes, const char* locale, const std:
 // fails with EIO, as a terminal that has gone away fails it; needs strace.
 RunResult RunOnTerminalWithAWriteFailing(const std::string& bytes, int failingWrite);
 
+// Writes `bytes` as the input file and runs the program with every read of
+// that file from the `firstFailingRead`th (from 1) on failing with EIO, as
+// a failing disk or a dropped network share fails it; needs strace.
+RunResult RunWithReadsFailing(const std::string& bytes, int firstFailingRead);
+
 // Writes `bytes` as the input file and runs the program on a pseudo-terminal;
 // returns how many bytes its first write to the terminal hands over.
 std::size_t FirstWriteToTerminal(const std::string& bytes);

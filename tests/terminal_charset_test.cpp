@@ -9,6 +9,7 @@ namespace {
 
 constexpr TerminalCharset kUtf8 = TerminalCharset::Utf8;
 constexpr TerminalCharset kEightBit = TerminalCharset::EightBit;
+constexpr TerminalCharset kMultiByte = TerminalCharset::MultiByte;
 
 // The character sets glibc names for these locales once loaded.
 constexpr const char* kUtf8Set = "UTF-8";
@@ -37,6 +38,11 @@ const LocaleVariable kC{"C", kAscii};
 const LocaleVariable kPosix{"POSIX", kAscii};
 const LocaleVariable kRussianUtf8{"ru_RU.UTF-8", kUtf8Set};
 const LocaleVariable kRussianKoi8r{"ru_RU.KOI8-R", kKoi8r};
+const LocaleVariable kChineseGb18030{"zh_CN.GB18030", "GB18030", true};
+const LocaleVariable kJapaneseSjis{"ja_JP.SJIS", "SHIFT_JIS", true};
+// Not installed, and no character set in the name: the C library runs the
+// process in the C locale.
+const LocaleVariable kGermanUninstalled{"de_DE", nullptr};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TerminalCharsets,
@@ -56,7 +62,23 @@ INSTANTIATE_TEST_SUITE_P(
         CharsetCase{"PosixCtypeOverKoi8rLang", kUnset, kPosix, kRussianKoi8r, kEightBit},
         CharsetCase{"COverUtf8Lang", kC, kUnset, kRussianUtf8, kUtf8},
         CharsetCase{"COverCLang", kC, kUnset, kC, kUtf8},
-        CharsetCase{"COverUtf8CtypeAndKoi8rLang", kC, kRussianUtf8, kRussianKoi8r, kEightBit},
+        // The first lower variable that names a set decides, UTF-8 too.
+        CharsetCase{"COverUtf8CtypeAndKoi8rLang", kC, kRussianUtf8, kRussianKoi8r, kUtf8},
+        CharsetCase{"COverKoi8rCtypeAndUtf8Lang", kC, kRussianKoi8r, kRussianUtf8, kEightBit},
+        CharsetCase{"CCtypeOverUtf8Lang", kUnset, kC, kRussianUtf8, kUtf8},
+        CharsetCase{"COverCCtypeAndKoi8rLang", kC, kPosix, kRussianKoi8r, kEightBit},
+        CharsetCase{"COverEmptyCtypeAndKoi8rLang", kC, kEmpty, kRussianKoi8r, kEightBit},
+        // A locale that can't be loaded and names no set is the C locale.
+        CharsetCase{"UninstalledLangWithoutACharsetIsC", kUnset, kUnset, kGermanUninstalled, kUtf8},
+        CharsetCase{"UninstalledCtypeWithoutACharsetOverKoi8rLang", kUnset, kGermanUninstalled, kRussianKoi8r,
+                    kEightBit},
+        CharsetCase{"UninstalledModifierOnlyIsC", LocaleVariable{"de_DE@euro", nullptr}, kUnset, kUnset, kUtf8},
+        // More than one byte a character: not masked as an 8-bit set.
+        CharsetCase{"Gb18030Lang", kUnset, kUnset, kChineseGb18030, kMultiByte},
+        CharsetCase{"SjisCtypeOverUtf8Lang", kUnset, kJapaneseSjis, kRussianUtf8, kMultiByte},
+        CharsetCase{"COverGb18030Lang", kC, kUnset, kChineseGb18030, kMultiByte},
+        CharsetCase{"UninstalledMultiByteNameCountsAsEightBit", LocaleVariable{"zh_CN.GB18030", nullptr}, kUnset,
+                    kUnset, kEightBit},
         CharsetCase{"COverAnUninstalledKoi8rName", kC, kUnset, LocaleVariable{"xx_XX.KOI8-R", nullptr}, kEightBit},
         CharsetCase{"COverAnUninstalledNameWithoutACharset", kC, kUnset, LocaleVariable{"xx_XX", nullptr}, kUtf8},
         // A locale the system has loaded under a name without a character set.
@@ -67,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         CharsetCase{"UninstalledUtf8NoHyphen", LocaleVariable{"en_US.UTF8", nullptr}, kUnset, kUnset, kUtf8},
         CharsetCase{"UninstalledUtf8LowerCase", LocaleVariable{"en_US.utf8", nullptr}, kUnset, kUnset, kUtf8},
         CharsetCase{"UninstalledKoi8r", LocaleVariable{"xx_XX.KOI8-R", nullptr}, kUnset, kUnset, kEightBit},
-        CharsetCase{"UninstalledWithoutACharset", LocaleVariable{"xx_XX", nullptr}, kUnset, kUnset, kEightBit},
+        CharsetCase{"UninstalledWithoutACharset", LocaleVariable{"xx_XX", nullptr}, kUnset, kUnset, kUtf8},
         // Loaded: its own character set decides, not its name.
         CharsetCase{"LoadedUtf8LowerCase", LocaleVariable{"ru_RU.utf8", "UTF-8"}, kUnset, kUnset, kUtf8},
         CharsetCase{"LoadedCp1251", LocaleVariable{"ru_RU.CP1251", "CP1251"}, kUnset, kUnset, kEightBit}),

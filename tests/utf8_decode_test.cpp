@@ -100,4 +100,21 @@ TEST(Utf8Encoding, EveryScalarValueDecodesBackInItsShortestForm) {
     }
 }
 
+// A path that isn't UTF-8 (bytes of the terminal's own set) is shown as it
+// is: the whole text must be well-formed, to its last byte.
+TEST(WellFormedUtf8, OnlyWhenEveryByteIsPartOfACharacter) {
+    for (const std::string& text : {std::string(""), std::string("/music/a.flac"), std::string("/\xD0\x9F\xD0\xB5"),
+                                   std::string("\xE2\x80\xA6"), std::string("\xF0\x9F\x8E\xB5"),
+                                   std::string("a\0b", 3)})
+        EXPECT_TRUE(IsWellFormedUtf8(text.data(), text.size())) << text;
+    for (const std::string& text :
+         {std::string("/\xF0\xC5\xD3\xCE\xD1"),  // KOI8-R "Песня"
+          std::string("\xD0"), std::string("ok\xD0"), std::string("\xE2\x80"), std::string("\xC0\xAF"),
+          std::string("\xED\xA0\x80"), std::string("\xF4\x90\x80\x80"), std::string("\x80"), std::string("\xFF")})
+        EXPECT_FALSE(IsWellFormedUtf8(text.data(), text.size())) << text;
+    // The length bounds it: a character cut by it is not well-formed.
+    EXPECT_FALSE(IsWellFormedUtf8("\xD0\x9F", 1));
+    EXPECT_TRUE(IsWellFormedUtf8("ab\xFF", 2));
+}
+
 }  // namespace

@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                     VorbisLines(313, "e", 1, {std::string(255, 'a') + "\xC6"})},
         CommentCase{"FramingByteInsideDeclaredLength", Unflagged(kFraming), VorbisLines(17, "v", 1, {"A=1"})},
         // Lengths and counts that the block can't hold.
-        CommentCase{"VendorLengthCutByBlock", Unflagged(Bytes({0x05, 0x00})), VorbisLines(2, "", 0, {})},
-        CommentCase{"EmptyBlock", Unflagged(""), VorbisLines(0, "", 0, {})},
-        CommentCase{"CountCutByBlock", Unflagged(LittleEndian32(1) + "v" + "\x02"), VorbisLines(6, "v", 0, {})},
+        CommentCase{"VendorLengthCutByBlock", Unflagged(Bytes({0x05, 0x00})), VorbisLinesWithoutVendor(2)},
+        CommentCase{"EmptyBlock", Unflagged(""), VorbisLinesWithoutVendor(0)},
+        CommentCase{"CountCutByBlock", Unflagged(LittleEndian32(1) + "v" + "\x02"), VorbisLinesWithoutCount(6, "v")},
         CommentCase{"CountBeyondComments", Unflagged(LittleEndian32(1) + "v" + LittleEndian32(5) +
                                                      LittleEndian32(3) + "A=1" + LittleEndian32(3) + "B=2"),
                     VorbisLines(23, "v", 5, {"A=1", "B=2"})},
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Unflagged(LittleEndian32(1) + "v" + LittleEndian32(3) + LittleEndian32(100) + "T=Ёлка"),
                     VorbisLines(23, "v", 3, {"T=\xA8\xEB\xEA\xE0"})},
         CommentCase{"VendorCutByBlockEnd", Unflagged(LittleEndian32(1000) + "partial"),
-                    VorbisLines(11, "partial", 0, {})},
+                    VorbisLinesWithoutCount(11, "partial")},
         // Strings longer than the scratch area keep their start and the rest is skipped.
         CommentCase{"VendorOver2047Bytes", Unflagged(Body(kLongVendor, {"A=1"})),
                     VorbisLines(4 + 2049 + 4 + 7, std::string(2046, 'v') + "X", 1, {"A=1"})},
