@@ -55,4 +55,4 @@ std::size_t ReadBytes(std::FILE* file, uint8_t* destination, std::size_t count) 
 
 bool ReadHasFailed(std::FILE* file) { return std::ferror(file) != 0; }
 
-void ExplainReadFailure() { WriteSystemNote("Can't read the file: ", ReadFailure); }
+void ExplainReadFailure() { WriteSystemNote(Note::CantRead, ReadFailure); }

@@ -50,7 +50,7 @@ std::FILE* OpenRegularFile(const char* path) {
 
 void ExplainOpenFailure() {
     if (OpenFailure == 0)
-        WriteNote("Can't open file: not a regular file");
+        WriteNote(Note::NotARegularFile);
     else
-        WriteSystemNote("Can't open file: ", static_cast<unsigned long>(OpenFailure));
+        WriteSystemNote(Note::CantOpen, static_cast<unsigned long>(OpenFailure));
 }

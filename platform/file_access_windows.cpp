@@ -136,7 +136,7 @@ std::size_t SystemMessageLine(unsigned long code, wchar_t* text, std::size_t cap
 // The system's own words for the failure, in the user's language.
 void ExplainOpenFailure() {
     if (OpenFailure == kNotARegularFile)
-        WriteNote("Can't open file: not a regular file");
+        WriteNote(Note::NotARegularFile);
     else
-        WriteSystemNote("Can't open file: ", OpenFailure);
+        WriteSystemNote(Note::CantOpen, OpenFailure);
 }

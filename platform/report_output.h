@@ -3,14 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/notes.h"
+
 // Every piece of the report reaches standard output through here, tagged with
 // what its bytes are; only this layer knows where the report goes, and it
 // alone encodes for it. A file or a pipe gets the report's bytes: comment
 // lines in Windows-1251, the rest as stored (the path in Windows-1251 on
 // Windows). A screen gets the text: a Windows console as Unicode, a terminal
 // that shows UTF-8 in UTF-8, every character that a comment holds shown as
-// itself, whatever the console's code page. A POSIX terminal of another
-// 8-bit character set gets the bytes with 0x80..0x9F, its C1 controls, as '?'.
+// itself, whatever the console's code page, and a byte of the vendor string
+// that begins no character as U+FFFD. A POSIX terminal of another character
+// set gets the text in that set (see terminal_set.h).
 
 enum class TextKind {
     Ascii,       // labels, numbers, separators, line ends
@@ -43,31 +46,23 @@ void WriteCommentLine(const char (&label)[Size], const uint8_t* text) {
 // its result: 0 for an error, the buffer less its zero when cut short.
 std::size_t FormattedLength(int result, std::size_t bufferSize);
 
-// A line for standard error, its line end included, written at once and
-// after the report's lines so far, should both go to one place (2>&1, a
-// console). On Windows the line is UTF-16: a console gets it as Unicode, a
-// Cygwin or MSYS2 terminal in UTF-8, anything else in Windows-1251, the
-// code page of the report. Elsewhere it goes as the bytes it is.
-#if defined(_WIN32)
-void WriteErrorLine(const wchar_t* line, std::size_t units);
-#else
-void WriteErrorLine(const char* line, std::size_t length);
-#endif
-
-// A note for the user on standard error, as WriteErrorLine writes it:
-// "flacreport: ", the ASCII text, the configured path if given, and the
-// text after it, on one line.
-void WriteNote(const char* text, const char* path = nullptr, const char* after = "");
+// A note for the user on standard error, in the user's language (see
+// notes.h): "flacreport: ", its words, and the configured path between them
+// if given, on one line. It is written at once, after the report's lines so
+// far, should both go to one place (2>&1, a console), and as text for where
+// standard error goes: on Windows a console gets it as Unicode, a Cygwin or
+// MSYS2 terminal in UTF-8, anything else in the ANSI code page; on POSIX it
+// is in the locale's character set.
+void WriteNote(Note note, const char* path = nullptr);
 
 // A note that ends in the system's words for a failure, in the user's
-// language where the system has it: "flacreport: ", the ASCII text, and the
-// words for reason (an errno value on POSIX, a system error code on
-// Windows), on one line.
-void WriteSystemNote(const char* text, unsigned long reason);
+// language where the system has them: the words for reason (an errno value
+// on POSIX, a system error code on Windows).
+void WriteSystemNote(Note note, unsigned long reason);
 
 // Hands on whatever is still buffered; false when any of the report couldn't
 // be written (a full disk, a closed pipe, a console that refused it). Then
-// says why on standard error ("flacreport: Can't write the report: " and
-// the system's words), but not for a reader that has gone (a closed pipe or
-// socket), which knows.
+// says why on standard error (Note::CantWrite and the system's words for the
+// first write that failed), but not for a reader that has gone (a closed
+// pipe or socket), which knows.
 bool FinishReport();

@@ -43,6 +43,14 @@ TerminalCharset TerminalCharsetFor(const LocaleVariable (&variables)[3], std::si
 // Writes it, zero-terminated, into name.
 void CharsetName(const LocaleVariable& variable, char* name, std::size_t size);
 
+#if !defined(_WIN32)
+// The user's: each locale variable as the C library loads it (each
+// platform's half gathers them; the process itself stays in the C locale,
+// so that no setting changes how its numbers are written). For a set other
+// than UTF-8, writes its name, as iconv takes it, into setName.
+TerminalCharset UsersTerminalCharset(char* setName, std::size_t size);
+#endif
+
 // Whether a character set's or a locale's name says UTF-8: "UTF-8" or
 // "UTF8", in any case, anywhere in it.
 bool NamesUtf8(const char* name);

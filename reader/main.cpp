@@ -10,8 +10,7 @@ int main(int argc, char**) {
     // built for. Whoever gave one (a file dropped on the program's icon, too)
     // is told so, and how to choose another file.
     if (argc > 1)
-        WriteNote("arguments are ignored: this build always reports on ", kInputPath,
-                  "; to report on another file, configure with -DFLACREPORT_INPUT_PATH set to its path");
+        WriteNote(Note::ArgumentsIgnored, kInputPath);
     WaitForKeyInOwnConsoleWindow(status);
     return status;
 }

@@ -132,6 +132,6 @@ int WalkMetadata(const char* path) {
     if (readFailed)
         ExplainReadFailure();
     else if (status == 0 && cutShort)
-        WriteNote("the file ends inside its metadata: the report shows only what is there");
+        WriteNote(Note::MetadataCutShort);
     return status;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 
 #include "expected_report.h"
@@ -87,6 +88,92 @@ TEST(NotesOnWriting, AReportThatCantBeWrittenSaysWhy) {
     EXPECT_EQ(errors, "flacreport: Can't write the report: No space left on device\n");
     EXPECT_EQ(RunWithOutputTo(kMarker + OneSecondBlock(true), "/dev/null", &errors), 0);
     EXPECT_EQ(errors, "");
+}
+
+// The notes speak the user's language: Russian where the messages' locale
+// is Russian, in the locale's character set, with the C library's own words
+// for a reason; the report itself never changes.
+struct LanguageCase {
+    const char* name;
+    const char* locale;
+    std::string cutShort;  // the note for a cut-off file
+    std::string noFile;    // the note for a file that isn't there
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
+class NotesInTheUsersLanguage : public testing::TestWithParam<LanguageCase> {};
+
+const std::string kRussianCutShort = "flacreport: файл обрывается внутри метаданных: в отчете только то, что в нем есть\n";
+const std::string kRussianNoFile = "flacreport: Не удается открыть файл: Нет такого файла или каталога\n";
+const std::string kEnglishNoFile = "flacreport: Can't open file: No such file or directory\n";
+
+bool Installed(const char* name) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const bool installed = std::setlocale(LC_ALL, name) != nullptr;
+    std::setlocale(LC_ALL, previous.c_str());
+    return installed;
+}
+
+TEST_P(NotesInTheUsersLanguage, WhileTheReportStaysAsItIs) {
+    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr) GTEST_SKIP() << "a launcher keeps its own locale";
+    const LanguageCase& c = GetParam();
+    for (const char* locale : {"ru_RU.UTF-8", "ru_RU.KOI8-R", "C.UTF-8"})
+        if (!Installed(locale)) GTEST_SKIP() << "locale " << locale << " isn't installed (locale-gen, localedef)";
+    const std::string stream = kMarker + OneSecondBlock(false);
+    const RunResult cut = RunInLocale(stream, c.locale);
+    EXPECT_EQ(cut.output, RunOn(stream).output);
+    EXPECT_EQ(cut.errors, c.cutShort);
+    EXPECT_EQ(RunWithoutInput(false, c.locale).errors, c.noFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, NotesInTheUsersLanguage,
+    testing::Values(LanguageCase{"RussianLang", "LANG=ru_RU.UTF-8", kRussianCutShort, kRussianNoFile},
+                    LanguageCase{"RussianMessagesAlone", "LC_MESSAGES=ru_RU.UTF-8", kRussianCutShort, kRussianNoFile},
+                    // LANGUAGE goes first, as the C library's own messages
+                    // take it, but not under the C locale.
+                    LanguageCase{"LanguageListFirst", "LANGUAGE=ru:en LANG=C.UTF-8", kRussianCutShort, kRussianNoFile},
+                    LanguageCase{"LanguageUnderC", "LANGUAGE=ru LC_ALL=C", kCutShort, kEnglishNoFile},
+                    LanguageCase{"CUtf8", "LANG=C.UTF-8", kCutShort, kEnglishNoFile},
+                    LanguageCase{"EnglishNotInstalled", "LANG=en_US.UTF-8", kCutShort, kEnglishNoFile},
+                    LanguageCase{"CUtf8OverRussianLang", "LC_ALL=C.UTF-8 LANG=ru_RU.UTF-8", kCutShort,
+                                 kEnglishNoFile},
+                    // KOI8-R bytes as Python's codecs give them
+                    // (note.encode('koi8-r')): no byte 0x80..0x9F.
+                    LanguageCase{"RussianKoi8r", "LANG=ru_RU.KOI8-R",
+                                 "\x66\x6C\x61\x63\x72\x65\x70\x6F\x72\x74\x3A\x20\xC6\xC1\xCA\xCC\x20\xCF\xC2\xD2\xD9"
+                                 "\xD7\xC1\xC5\xD4\xD3\xD1\x20\xD7\xCE\xD5\xD4\xD2\xC9\x20\xCD\xC5\xD4\xC1\xC4\xC1\xCE"
+                                 "\xCE\xD9\xC8\x3A\x20\xD7\x20\xCF\xD4\xDE\xC5\xD4\xC5\x20\xD4\xCF\xCC\xD8\xCB\xCF\x20"
+                                 "\xD4\xCF\x2C\x20\xDE\xD4\xCF\x20\xD7\x20\xCE\xC5\xCD\x20\xC5\xD3\xD4\xD8\x0A",
+                                 "flacreport: \xEE\xC5\x20\xD5\xC4\xC1\xC5\xD4\xD3\xD1\x20\xCF\xD4\xCB\xD2\xD9\xD4\xD8"
+                                 "\x20\xC6\xC1\xCA\xCC\x3A\x20\xEE\xC5\xD4\x20\xD4\xC1\xCB\xCF\xC7\xCF\x20\xC6\xC1\xCA"
+                                 "\xCC\xC1\x20\xC9\xCC\xC9\x20\xCB\xC1\xD4\xC1\xCC\xCF\xC7\xC1\x0A"}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+TEST(NotesInTheUsersLanguage, ArgumentsIgnoredInRussianNameThePathAndTheOption) {
+    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr) GTEST_SKIP() << "a launcher keeps its own locale";
+    if (!Installed("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 isn't installed (locale-gen)";
+    const RunResult result = RunInLocale(ReadWholeFile(FLACREPORT_SAMPLE), "LANG=ru_RU.UTF-8", "song.flac");
+    EXPECT_EQ(result.errors, "flacreport: аргументы командной строки не учитываются: эта сборка всегда выводит "
+                             "отчет о файле " + ShownPath() +
+                             "; чтобы получить отчет о другом файле, укажите его путь в -DFLACREPORT_INPUT_PATH "
+                             "при настройке сборки\n");
+    EXPECT_EQ(result.status, 0);
+}
+
+// On a terminal of its own set, a note comes in that set.
+TEST(NotesInTheUsersLanguage, OnAKoi8rTerminalInKoi8r) {
+    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr) GTEST_SKIP() << "a launcher keeps its own locale";
+    if (!Installed("ru_RU.KOI8-R")) GTEST_SKIP() << "ru_RU.KOI8-R isn't installed (localedef)";
+    const std::string stream = kMarker + OneSecondBlock(false);
+    const RunResult result = RunOnTerminal(stream, "LANG=ru_RU.KOI8-R", "", true);
+    const std::string lines = Report(OneSecondLines(stream.size()));
+    ASSERT_EQ(result.output.substr(0, lines.size()), lines);
+    const std::string note = result.output.substr(lines.size());
+    EXPECT_EQ(note.substr(0, 25), "flacreport: \xC6\xC1\xCA\xCC\x20\xCF\xC2\xD2\xD9\xD7\xC1\xC5\xD4")
+        << "файл обрывается, in KOI8-R";
+    for (const char byte : note) EXPECT_FALSE(static_cast<uint8_t>(byte) >= 0x80 && static_cast<uint8_t>(byte) <= 0x9F);
 }
 
 }  // namespace

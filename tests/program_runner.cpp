@@ -61,6 +61,9 @@ pid_t Start(int output, int errors, const char* locale = nullptr, const std::str
         if (output >= 0) dup2(output, STDOUT_FILENO);
         if (errors >= 0) dup2(errors, STDERR_FILENO);
         if (locale != nullptr && *locale != 0 && std::strchr(locale, '=') == nullptr) setenv("LC_ALL", locale, 1);
+        // The native program's notes follow the locale: in the tester's, they
+        // could be Russian. A launcher keeps the locale it runs in.
+        if (locale == nullptr && std::getenv("FLACREPORT_TEST_COMMAND") == nullptr) locale = "";
         if (locale != nullptr && (*locale == 0 || std::strchr(locale, '=') != nullptr)) {
             for (const char* variable : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC", "LANG", "LANGUAGE"})
                 unsetenv(variable);
@@ -87,7 +90,8 @@ int StatusOf(pid_t child) {
 
 // Runs the program with its standard output into a pipe and its standard
 // error into a file, and takes both; or with both into the pipe.
-RunResult Run(bool errorsToOutput = false, const std::string& arguments = "", const std::string& wrapper = "") {
+RunResult Run(bool errorsToOutput = false, const std::string& arguments = "", const std::string& wrapper = "",
+              const char* locale = nullptr) {
     RunResult result{std::string(), -1, std::string()};
     int output[2];
     char errorsPath[] = "/tmp/flacreport-errors-XXXXXX";
@@ -99,7 +103,7 @@ RunResult Run(bool errorsToOutput = false, const std::string& arguments = "", co
     unlink(errorsPath);
     Private(output[0]);
     Private(output[1]);
-    const pid_t child = Start(output[1], errorsToOutput ? output[1] : errors, nullptr, wrapper, arguments);
+    const pid_t child = Start(output[1], errorsToOutput ? output[1] : errors, locale, wrapper, arguments);
     close(output[1]);
     result.output = ReadToEnd(output[0]);
     result.status = StatusOf(child);
@@ -150,18 +154,31 @@ RunResult RunOn(const std::string& bytes, const std::string& arguments) {
     return Run(false, " " + arguments);
 }
 
+RunResult RunInLocale(const std::string& bytes, const char* locale, const std::string& arguments) {
+    WriteInput(bytes, 0);
+    return Run(false, arguments.empty() ? "" : " " + arguments, "", locale);
+}
+
+std::string InTestLanguage(const std::string& english, const std::string& russian) {
+    return Setting("FLACREPORT_TEST_LANGUAGE", "en") == "ru" ? russian : english;
+}
+
 int RunWithOutputTo(const std::string& bytes, const std::string& target, std::string* errors) {
     WriteInput(bytes, 0);
     const std::string errorsPath = testing::TempDir() + "flacreport-errors.txt";
-    const int wait = std::system((Command() + " > '" + target + "' 2> '" + errorsPath + "'").c_str());
+    // In no locale, as every native run.
+    const std::string locale = std::getenv("FLACREPORT_TEST_COMMAND") == nullptr
+                                   ? "LANGUAGE= LC_ALL= LC_MESSAGES= LC_CTYPE= LANG= "
+                                   : "";
+    const int wait = std::system((locale + Command() + " > '" + target + "' 2> '" + errorsPath + "'").c_str());
     if (errors != nullptr) *errors = ReadWholeFile(errorsPath);
     std::remove(errorsPath.c_str());
     return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
 }
 
-RunResult RunWithoutInput(bool errorsToOutput) {
+RunResult RunWithoutInput(bool errorsToOutput, const char* locale) {
     std::remove(InputPath().c_str());
-    return Run(errorsToOutput);
+    return Run(errorsToOutput, "", "", locale);
 }
 
 RunResult RunOnNoFile(NoFile kind) {
@@ -174,27 +191,28 @@ RunResult RunOnNoFile(NoFile kind) {
     return result;
 }
 
-RunResult RunOnTerminal(const std::string& bytes, const char* locale, const std::string& wrapper) {
+RunResult RunOnTerminal(const std::string& bytes, const char* locale, const std::string& wrapper, bool notesToo) {
     WriteInput(bytes, 0);
     RunResult result{std::string(), -1, std::string()};
     int terminal = -1;
     const int master = OpenTerminal(terminal);
     if (master < 0) return result;
-    const pid_t child = Start(terminal, -1, locale, wrapper);
+    const pid_t child = Start(terminal, notesToo ? terminal : -1, locale, wrapper);
     close(terminal);
     result.output = ReadToEnd(master);
     result.status = StatusOf(child);
     return result;
 }
 
-RunResult RunOnTerminalWithAWriteFailing(const std::string& bytes, int failingWrite) {
+RunResult RunOnTerminalWithAWriteFailing(const std::string& bytes, int failingWrite, const char* locale) {
     // strace makes the system call fail as a terminal that has gone away
     // does, and leaves every other call alone; the status is the program's.
     // A sanitizer's leak check can't run under it.
-    return RunOnTerminal(bytes, "C.UTF-8",
+    return RunOnTerminal(bytes, locale,
                          "env \"ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace -o /dev/null "
                          "-e trace=write -e inject=write:error=EIO:when=" +
-                             std::to_string(failingWrite) + " ");
+                             std::to_string(failingWrite) + " ",
+                         true);
 }
 
 RunResult RunWithReadsFailing(const std::string& bytes, int firstFailingRead) {

@@ -9,6 +9,9 @@
 //   FLACREPORT_TEST_INPUT       where to write the input file on this machine
 //   FLACREPORT_TEST_SHOWN_PATH  the path as the program prints it
 //   FLACREPORT_TEST_CRLF=1      lines end in CR LF
+//   FLACREPORT_TEST_LANGUAGE=ru the program's notes are in Russian there
+// The native program runs with no locale variable set but those a test
+// names, so that its notes are English whatever the tester's own locale.
 
 #include <cstdint>
 #include <string>
@@ -26,14 +29,23 @@ RunResult RunOn(const std::string& bytes, uint64_t size = 0);
 // The same with arguments on the command line, in the shell's words.
 RunResult RunOn(const std::string& bytes, const std::string& arguments);
 
+// The same in a locale: NAME=value pairs separated by spaces set those
+// variables alone ("LANG=ru_RU.UTF-8"), as RunOnTerminal takes them.
+RunResult RunInLocale(const std::string& bytes, const char* locale, const std::string& arguments = "");
+
+// The run's note on standard error in the language the program speaks
+// where it runs (FLACREPORT_TEST_LANGUAGE): a test states both.
+std::string InTestLanguage(const std::string& english, const std::string& russian);
+
 // Writes `bytes` as the input file and runs the program with its standard
 // output sent to `target` (such as /dev/full); returns the exit status, and
 // what the program wrote to standard error in `errors` when given.
 int RunWithOutputTo(const std::string& bytes, const std::string& target, std::string* errors = nullptr);
 
 // Runs the program with no input file in place; with errorsToOutput, its
-// standard error goes into its standard output's pipe (as 2>&1 does).
-RunResult RunWithoutInput(bool errorsToOutput = false);
+// standard error goes into its standard output's pipe (as 2>&1 does); in
+// `locale` as RunInLocale takes it.
+RunResult RunWithoutInput(bool errorsToOutput = false, const char* locale = nullptr);
 
 // Runs the program with a directory, or a named pipe that nobody writes to,
 // where the input file belongs.
@@ -52,11 +64,15 @@ bool OpensTheInputPath(NoFile kind);
 // what the terminal received; the terminal passes bytes on unchanged (no CR
 // in front of LF). `wrapper` is a command, in the shell's words, that runs
 // the program.
-RunResult RunOnTerminal(const std::string& bytes, const char* locale, const std::string& wrapper = "");
+// With notesToo, standard error goes to the terminal as well (as in an
+// interactive shell); otherwise it is left as the test's own.
+RunResult RunOnTerminal(const std::string& bytes, const char* locale, const std::string& wrapper = "",
+                        bool notesToo = false);
 
-// The same on a terminal in C.UTF-8 whose `failingWrite`th write (from 1)
-// fails with EIO, as a terminal that has gone away fails it; needs strace.
-RunResult RunOnTerminalWithAWriteFailing(const std::string& bytes, int failingWrite);
+// The same on a terminal in `locale` whose `failingWrite`th write (from 1)
+// fails with EIO, as a terminal that has gone away fails it; standard error
+// goes to the terminal too; needs strace.
+RunResult RunOnTerminalWithAWriteFailing(const std::string& bytes, int failingWrite, const char* locale = "C.UTF-8");
 
 // Writes `bytes` as the input file and runs the program with every read of
 // that file from the `firstFailingRead`th (from 1) on failing with EIO, as

@@ -212,3 +212,76 @@ TEST(OnASocket, APeerThatHasClosedEndsTheRunWithStatusOneQuietly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A terminal whose set takes more than one byte a character gets the text
+// in that set unmasked: there, bytes 0x80..0x9F are parts of characters.
+// The bytes are Python's codecs' ('東京 😀'.encode('gb18030'), and
+// 'sjis' with errors='replace' for the emoji Shift_JIS lacks).
+struct MultiByteCase {
+    const char* name;
+    const char* locale;
+    std::string vendor, comment, title, cutMark;
+};
+
+void PrintTo(const MultiByteCase& c, std::ostream* os) { *os << c.name; }
+
+class OnAMultiByteTerminal : public testing::TestWithParam<MultiByteCase> {};
+
+TEST_P(OnAMultiByteTerminal, ShowsEveryCharacterItsSetHas) {
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the terminal";
+    const MultiByteCase& c = GetParam();
+    if (!LocaleInstalled(c.locale)) GTEST_SKIP() << "locale " << c.locale << " isn't installed (localedef)";
+    const std::string block =
+        VorbisCommentBlock(true, "кодер", {"COMMENT=東京 😀", "TITLE=Ёлка", std::string(256, 'A') + "B"});
+    const std::string stream = kMarker + OneSecondBlock(false) + block;
+    const RunResult result = RunOnTerminal(stream, c.locale);
+    EXPECT_EQ(result.output, Report(OneSecondLines(stream.size()) +
+                                    VorbisLines(block.size() - 4, c.vendor, 3,
+                                                {"COMMENT=" + c.comment, "TITLE=" + c.title,
+                                                 std::string(256, 'A') + c.cutMark})));
+    EXPECT_EQ(result.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, OnAMultiByteTerminal,
+    testing::Values(MultiByteCase{"Gb18030", "zh_CN.GB18030", "\xA7\xDC\xA7\xE0\xA7\xD5\xA7\xD6\xA7\xE2",
+                                  "\x96\x7C\xBE\xA9\x20\x94\x39\xFC\x36", "\xA7\xA7\xA7\xDD\xA7\xDC\xA7\xD1",
+                                  "\xA1\xAD"},
+                    MultiByteCase{"ShiftJis", "ja_JP.SJIS", "\x84\x7B\x84\x80\x84\x74\x84\x75\x84\x82",
+                                  "\x93\x8C\x8B\x9E\x20\x3F", "\x84\x46\x84\x7C\x84\x7B\x84\x70", "\x81\x63"}),
+    [](const testing::TestParamInfo<MultiByteCase>& info) { return std::string(info.param.name); });
+
+// A vendor byte that begins no UTF-8 character can't reach a screen raw:
+// 0x9B alone is CSI to some terminals. A UTF-8 screen shows U+FFFD, an
+// 8-bit one '?'; a pipe keeps the bytes as stored.
+TEST(OnATerminal, AVendorsStrayBytesShowAsReplacementCharacters) {
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the terminal";
+    const std::string vendor = "v\x1B[31m\x9B" "2J \xD0 \xE2\x80 ok";
+    const std::string block = VorbisCommentBlock(true, vendor, {});
+    const std::string stream = kMarker + OneSecondBlock(false) + block;
+    const std::string lines = OneSecondLines(stream.size());
+    EXPECT_EQ(RunOnTerminal(stream, "C.UTF-8").output,
+              Report(lines + VorbisLines(block.size() - 4, "v?[31m\uFFFD2J \uFFFD \uFFFD\uFFFD ok", 0, {})));
+    if (LocaleInstalled("ru_RU.KOI8-R")) {
+        EXPECT_EQ(RunOnTerminal(stream, "ru_RU.KOI8-R").output,
+                  Report(lines + VorbisLines(block.size() - 4, "v?[31m?2J ? ?? ok", 0, {})));
+    }
+    EXPECT_EQ(RunOn(stream).output, Report(lines + VorbisLines(block.size() - 4, "v?[31m\x9B" "2J \xD0 \xE2\x80 ok", 0, {})));
+}
+
+// The note on a failed write gives the reason of the write that failed, not
+// what a later conversion left behind.
+TEST(OnATerminal, AFailedWriteIsExplainedByItsOwnReason) {
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the terminal";
+    if (access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "needs strace, to make a write fail";
+    if (!LocaleInstalled("ru_RU.KOI8-R")) GTEST_SKIP() << "ru_RU.KOI8-R isn't installed (localedef)";
+    const RunResult result = RunOnTerminalWithAWriteFailing(kStream, 3, "LC_ALL=C LC_CTYPE=ru_RU.KOI8-R");
+    EXPECT_EQ(result.status, 1);
+    const std::string note = "flacreport: Can't write the report: Input/output error\n";
+    ASSERT_GE(result.output.size(), note.size());
+    EXPECT_EQ(result.output.substr(result.output.size() - note.size()), note);
+}
+
+}  // namespace

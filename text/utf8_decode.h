@@ -34,5 +34,13 @@ Utf8Character DecodeUtf8(const uint8_t* text, std::size_t length);
 // character ends before the text's zero.
 Utf8Character DecodeUtf8OrStrayByte(const uint8_t* text);
 
+// How many bytes a screen shows as one character: a well-formed
+// character's, or 1 for each byte that begins none (shown as U+FFFD, or
+// '?' where the screen's set lacks it).
+inline std::size_t ShownPieceLength(const uint8_t* text, std::size_t length) {
+    const Utf8Character character = DecodeUtf8(text, length);
+    return character.wellFormed ? character.length : 1;
+}
+
 // Whether all `length` bytes of text are well-formed UTF-8.
 bool IsWellFormedUtf8(const char* text, std::size_t length);
