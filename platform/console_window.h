@@ -43,7 +43,8 @@ bool ProcessStartedNoLaterThanThisOne(uint32_t processId);
 #endif
 
 // After the report: on Windows, when the decision says so, writes an empty
-// line and "Press any key to close this window." to the console and waits
+// line and "Press any key to close this window." (in the user's language,
+// see notes.h) to the console and waits
 // for one key. Ctrl+C counts as a key; Ctrl+Break or closing the window end
 // the run as well, all with the report's status. Nothing elsewhere.
 void WaitForKeyInOwnConsoleWindow(int status);

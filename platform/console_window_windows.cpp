@@ -1,5 +1,6 @@
 #include "platform/console_window.h"
 
+#include "platform/notes.h"
 #include "platform/windows_api.h"
 // After <windows.h>, which it needs.
 #include <tlhelp32.h>
@@ -102,10 +103,12 @@ void WaitForKeyInOwnConsoleWindow(int status) {
     const wchar_t* parent = processes == 1 ? ParentProcessName(parentStartedFirst) : nullptr;
     if (!ShouldWaitForKey(output, input, processes, parent, parentStartedFirst)) return;
     ExitStatus = status;
-    constexpr wchar_t kPrompt[] = L"\r\nPress any key to close this window.";
+    // An empty line, and the prompt in the user's language.
+    wchar_t prompt[256] = L"\r\n";
+    const int units = MultiByteToWideChar(CP_UTF8, 0, WaitPrompt(UserLanguage()), -1, prompt + 2, 250);
     DWORD written = 0;
-    WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), kPrompt, static_cast<DWORD>(sizeof kPrompt / sizeof kPrompt[0] - 1),
-                  &written, nullptr);
+    WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), prompt, static_cast<DWORD>(units > 0 ? units - 1 + 2 : 2), &written,
+                  nullptr);
     WaitForKey();
 }
 

@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 
 #include "platform/comment_line.h"
 #include "platform/console_text.h"
 #include "platform/cygwin_pty.h"
 #include "platform/file_access.h"
 #include "platform/report_output.h"
+#include "platform/screen_text.h"
 #include "platform/windows_api.h"
 #include "text/cp1251_table.h"
 #include "text/utf8_decode.h"
@@ -19,14 +21,29 @@ HANDLE Output = nullptr;
 constexpr UINT kCommentCodePage = 1251;
 char PathBytes[kMaxPathUnits * 3];
 
-// Why the console refused the report, kept for the note at the end.
-DWORD ConsoleFailure = 0;
+// Why the first write of the report that failed did (the console's refusal,
+// or a file's or a pipe's), kept for the note at the end.
+DWORD WriteFailure = 0;
+
+// Keeps the system's reason for the first write that failed, at once,
+// before a later call changes it.
+void KeepWriteFailure() {
+    if (WriteFailure != 0) return;
+    const DWORD reason = GetLastError();
+    WriteFailure = reason != 0 ? reason : ERROR_WRITE_FAULT;
+}
+
+// A write to standard output that fails sets the stream's error indicator.
+void WriteBytes(const void* bytes, std::size_t length) {
+    std::fwrite(bytes, 1, length, stdout);
+    if (std::ferror(stdout)) KeepWriteFailure();
+}
 
 bool WriteToConsole(const wchar_t* units, std::size_t count) {
     while (count > 0) {
         DWORD written = 0;
         if (!WriteConsoleW(Output, units, static_cast<DWORD>(count), &written, nullptr) || written == 0) {
-            ConsoleFailure = GetLastError();
+            KeepWriteFailure();
             return false;
         }
         units += written;
@@ -84,10 +101,11 @@ void PutConsoleText(TextKind kind, const char* text, std::size_t length) {
             for (std::size_t i = 0; i < length; ++i) PutConsoleCharacter(Cp1251CodePoint(bytes[i]));
             break;
         case TextKind::StoredUtf8:
+            // Each byte that begins no character as U+FFFD.
             for (std::size_t i = 0; i < length;) {
-                const Utf8Character character = DecodeUtf8(bytes + i, length - i);
-                PutConsoleCharacter(character.codePoint);
-                i += character.length;
+                const std::size_t piece = ShownPieceLength(bytes + i, length - i);
+                PutConsoleCharacter(DecodeUtf8(bytes + i, piece).codePoint);
+                i += piece;
             }
             break;
     }
@@ -101,7 +119,16 @@ void WriteReport(TextKind kind, const char* text, std::size_t length) {
         PutConsoleText(kind, text, length);
         return;
     }
-    std::fwrite(text, 1, length, stdout);
+    // A terminal shows a vendor byte that begins no character as U+FFFD.
+    if (kind == TextKind::StoredUtf8 && destination == Destination::Utf8Terminal) {
+        while (length > 0) {
+            char piece[1024];
+            const std::size_t written = ShowUtf8ForScreen(text, length, piece, sizeof piece);
+            WriteBytes(piece, written);
+        }
+        return;
+    }
+    WriteBytes(text, length);
 }
 
 void WritePath(const char* path) {
@@ -111,7 +138,7 @@ void WritePath(const char* path) {
         return;
     }
     const char* shown = PathIn(destination == Destination::Utf8Terminal ? CP_UTF8 : kCommentCodePage, path);
-    std::fwrite(shown, 1, std::strlen(shown), stdout);
+    WriteBytes(shown, std::strlen(shown));
 }
 
 void WriteCommentLine(const char* label, std::size_t labelLength, const uint8_t* text) {
@@ -123,9 +150,21 @@ void WriteCommentLine(const char* label, std::size_t labelLength, const uint8_t*
     std::size_t length = 0;
     const char* line = destination == Destination::Utf8Terminal ? Utf8CommentLine(label, labelLength, text, length)
                                                                 : Cp1251CommentLine(label, labelLength, text, length);
-    std::fwrite(line, 1, length, stdout);
+    WriteBytes(line, length);
 }
 
+namespace {
+
+// Hands on what standard output holds, so that a note follows the report's
+// lines so far; a flush that fails counts as a write that failed.
+void FlushReport() {
+    if (std::fflush(stdout) != 0) KeepWriteFailure();
+}
+
+// A line for standard error, its line end included, written at once and
+// after the report's lines so far: a console gets it as Unicode, a Cygwin
+// or MSYS2 terminal in UTF-8, anything else in the ANSI code page, as the
+// system's own programs write it there.
 void WriteErrorLine(const wchar_t* line, std::size_t units) {
     const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
     if (errors == nullptr || errors == INVALID_HANDLE_VALUE) return;
@@ -137,58 +176,56 @@ void WriteErrorLine(const wchar_t* line, std::size_t units) {
         return;
     }
     // After the report's lines so far, should both go to one place.
-    std::fflush(stdout);
-    static char bytes[3 * (kMaxPathUnits + 1024)];
+    FlushReport();
+    static char bytes[3 * (kMaxPathUnits + 2048)];
     const bool utf8 = IsCygwinPty(errors);
-    const int size = WideCharToMultiByte(utf8 ? CP_UTF8 : kCommentCodePage, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, line,
+    const int size = WideCharToMultiByte(utf8 ? CP_UTF8 : CP_ACP, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, line,
                                          static_cast<int>(units), bytes, sizeof bytes, utf8 ? nullptr : "?", nullptr);
     if (size > 0) WriteFile(errors, bytes, static_cast<DWORD>(size), &written, nullptr);
 }
 
-namespace {
-
-// Appends ASCII text to a line of UTF-16 units.
-void AppendAscii(wchar_t* line, std::size_t& used, const char* text) {
-    for (; *text != 0; ++text) line[used++] = static_cast<wchar_t>(static_cast<unsigned char>(*text));
-}
-
 // Room for any path the system takes, or the system's message, beside the
 // program's own words.
-wchar_t NoteLine[kMaxPathUnits + 1024];
+constexpr std::size_t kWordsUnits = 1024;
+wchar_t NoteLine[kMaxPathUnits + 2 * kWordsUnits];
 constexpr std::size_t kSystemMessageUnits = 1024;
+
+// Appends the note's own words (UTF-8) to the line.
+void AppendWords(std::size_t& used, const char* words) {
+    const int units = MultiByteToWideChar(CP_UTF8, 0, words, -1, NoteLine + used, static_cast<int>(kWordsUnits));
+    if (units > 0) used += static_cast<std::size_t>(units) - 1;
+}
+
+// "flacreport: ", the words before, `middle` (UTF-16), the words after and a line end.
+void WriteNoteLine(const NoteWords& words, const wchar_t* middle, std::size_t middleUnits) {
+    std::size_t used = 0;
+    AppendWords(used, kNotePrefix);
+    AppendWords(used, words.before);
+    std::wmemcpy(NoteLine + used, middle, middleUnits);
+    used += middleUnits;
+    AppendWords(used, words.after);
+    AppendWords(used, "\r\n");
+    WriteErrorLine(NoteLine, used);
+}
 
 }  // namespace
 
-void WriteNote(const char* text, const char* path, const char* after) {
-    std::size_t used = 0;
-    AppendAscii(NoteLine, used, "flacreport: ");
-    AppendAscii(NoteLine, used, text);
-    if (path != nullptr)
-        for (const wchar_t* unit = WidenPath(path); *unit != 0; ++unit) NoteLine[used++] = *unit;
-    AppendAscii(NoteLine, used, after);
-    AppendAscii(NoteLine, used, "\r\n");
-    WriteErrorLine(NoteLine, used);
+void WriteNote(Note note, const char* path) {
+    const wchar_t* wide = path != nullptr ? WidenPath(path) : L"";
+    WriteNoteLine(WordsOf(note, UserLanguage()), wide, std::wcslen(wide));
 }
 
-void WriteSystemNote(const char* text, unsigned long reason) {
-    std::size_t used = 0;
-    AppendAscii(NoteLine, used, "flacreport: ");
-    AppendAscii(NoteLine, used, text);
-    used += SystemMessageLine(reason, NoteLine + used, kSystemMessageUnits);
-    AppendAscii(NoteLine, used, "\r\n");
-    WriteErrorLine(NoteLine, used);
+void WriteSystemNote(Note note, unsigned long reason) {
+    wchar_t message[kSystemMessageUnits];
+    const std::size_t units = SystemMessageLine(reason, message, kSystemMessageUnits);
+    WriteNoteLine(WordsOf(note, UserLanguage()), message, units);
 }
 
 bool FinishReport() {
-    bool written = false;
-    DWORD reason = 0;
-    if (ReportDestination == Destination::Console) {
-        written = FlushConsoleText();
-        reason = ConsoleFailure;
-    } else {
-        written = std::fflush(stdout) == 0 && !std::ferror(stdout);
-        reason = GetLastError();
-    }
+    if (ReportDestination == Destination::Console && !FlushConsoleText()) KeepWriteFailure();
+    if (ReportDestination != Destination::Console) FlushReport();
+    const bool written = WriteFailure == 0;
+    const DWORD reason = WriteFailure;
     // A reader that has gone (the other end of a pipe closed: Windows says
     // ERROR_NO_DATA or ERROR_BROKEN_PIPE, Wine ERROR_PIPE_NOT_CONNECTED)
     // knows the report stopped; anyone else would take a short report for
@@ -196,6 +233,6 @@ bool FinishReport() {
     const bool readerGone =
         reason == ERROR_NO_DATA || reason == ERROR_BROKEN_PIPE || reason == ERROR_PIPE_NOT_CONNECTED;
     if (written || readerGone) return written;
-    WriteSystemNote("Can't write the report: ", reason);
+    WriteSystemNote(Note::CantWrite, reason);
     return false;
 }

@@ -127,7 +127,12 @@ bool UnderWindows() { return std::getenv("FLACREPORT_TEST_CRLF") != nullptr; }
 // Standard error says why the file can't be opened, in one line: the
 // system's words for it, or "not a regular file".
 void ExpectReason(const std::string& errors, const std::string& posixReason, bool notRegular) {
-    const std::string lead = "flacreport: Can't open file: ";
+    // Russian on a Russian Windows: Windows-1251 in a file (Python's codecs).
+    const std::string lead = InTestLanguage("flacreport: Can't open file: ",
+                                            "flacreport: \xCD\xE5\x20\xF3\xE4\xE0\xE5\xF2\xF1\xFF\x20\xEE\xF2\xEA\xF0\xFB"
+                                            "\xF2\xFC\x20\xF4\xE0\xE9\xEB\x3A\x20");
+    const std::string notRegularFile =
+        InTestLanguage("not a regular file", "\xFD\xF2\xEE\x20\xED\xE5\x20\xEE\xE1\xFB\xF7\xED\xFB\xE9\x20\xF4\xE0\xE9\xEB");
     if (!UnderWindows()) {
         EXPECT_EQ(errors, lead + posixReason + "\n");
         return;
@@ -137,7 +142,7 @@ void ExpectReason(const std::string& errors, const std::string& posixReason, boo
     EXPECT_EQ(errors.substr(0, lead.size()), lead);
     EXPECT_EQ(errors.substr(errors.size() - 2), "\r\n");
     const std::string reason = errors.substr(lead.size(), errors.size() - lead.size() - 2);
-    EXPECT_EQ(reason == "not a regular file", notRegular) << reason;
+    EXPECT_EQ(reason == notRegularFile, notRegular) << reason;
     EXPECT_EQ(reason.find_first_of("\r\n"), std::string::npos) << reason;
 }
 

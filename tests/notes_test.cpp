@@ -16,8 +16,15 @@ using namespace flac;
 
 namespace {
 
-const std::string kCutShort =
+const std::string kEnglishCutShort =
     "flacreport: the file ends inside its metadata: the report shows only what is there\n";
+// Where the program runs, in its language: a Russian Windows writes the
+// note to a file in the ANSI code page, Windows-1251 (Python's codecs).
+const std::string kCutShort = InTestLanguage(
+    kEnglishCutShort,
+    "flacreport: \xF4\xE0\xE9\xEB\x20\xEE\xE1\xF0\xFB\xE2\xE0\xE5\xF2\xF1\xFF\x20\xE2\xED\xF3\xF2\xF0\xE8\x20\xEC"
+    "\xE5\xF2\xE0\xE4\xE0\xED\xED\xFB\xF5\x3A\x20\xE2\x20\xEE\xF2\xF7\xE5\xF2\xE5\x20\xF2\xEE\xEB\xFC\xEA\xEE\x20"
+    "\xF2\xEE\x2C\x20\xF7\xF2\xEE\x20\xE2\x20\xED\xE5\xEC\x20\xE5\xF1\xF2\xFC\n");
 
 struct NoteCase {
     const char* name;
@@ -72,10 +79,19 @@ TEST(NotesOnArguments, AreIgnoredAndTheUserIsToldWhichFileAndHowToChooseAnother)
         const RunResult result = RunOn(sample, arguments);
         EXPECT_EQ(result.output, plain.output) << arguments;
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.errors, WithLineEnds("flacreport: arguments are ignored: this build always reports on " +
-                                              ShownPath() +
-                                              "; to report on another file, configure with "
-                                              "-DFLACREPORT_INPUT_PATH set to its path\n"))
+        EXPECT_EQ(result.errors,
+                  WithLineEnds(InTestLanguage(
+                      "flacreport: arguments are ignored: this build always reports on " + ShownPath() +
+                          "; to report on another file, configure with -DFLACREPORT_INPUT_PATH set to its path\n",
+                      "flacreport: \xE0\xF0\xE3\xF3\xEC\xE5\xED\xF2\xFB\x20\xEA\xEE\xEC\xE0\xED\xE4\xED\xEE\xE9\x20\xF1\xF2"
+                      "\xF0\xEE\xEA\xE8\x20\xED\xE5\x20\xF3\xF7\xE8\xF2\xFB\xE2\xE0\xFE\xF2\xF1\xFF\x3A\x20\xFD\xF2\xE0\x20"
+                      "\xF1\xE1\xEE\xF0\xEA\xE0\x20\xE2\xF1\xE5\xE3\xE4\xE0\x20\xE2\xFB\xE2\xEE\xE4\xE8\xF2\x20\xEE\xF2\xF7"
+                      "\xE5\xF2\x20\xEE\x20\xF4\xE0\xE9\xEB\xE5\x20" +
+                          ShownPath() +
+                          "\x3B\x20\xF7\xF2\xEE\xE1\xFB\x20\xEF\xEE\xEB\xF3\xF7\xE8\xF2\xFC\x20\xEE\xF2\xF7\xE5\xF2\x20\xEE"
+                          "\x20\xE4\xF0\xF3\xE3\xEE\xEC\x20\xF4\xE0\xE9\xEB\xE5\x2C\x20\xF3\xEA\xE0\xE6\xE8\xF2\xE5\x20\xE5"
+                          "\xE3\xEE\x20\xEF\xF3\xF2\xFC\x20\xE2\x20-DFLACREPORT_INPUT_PATH\x20\xEF\xF0\xE8\x20\xED\xE0\xF1\xF2"
+                          "\xF0\xEE\xE9\xEA\xE5\x20\xF1\xE1\xEE\xF0\xEA\xE8\n")))
             << arguments;
     }
 }
@@ -134,10 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // LANGUAGE goes first, as the C library's own messages
                     // take it, but not under the C locale.
                     LanguageCase{"LanguageListFirst", "LANGUAGE=ru:en LANG=C.UTF-8", kRussianCutShort, kRussianNoFile},
-                    LanguageCase{"LanguageUnderC", "LANGUAGE=ru LC_ALL=C", kCutShort, kEnglishNoFile},
-                    LanguageCase{"CUtf8", "LANG=C.UTF-8", kCutShort, kEnglishNoFile},
-                    LanguageCase{"EnglishNotInstalled", "LANG=en_US.UTF-8", kCutShort, kEnglishNoFile},
-                    LanguageCase{"CUtf8OverRussianLang", "LC_ALL=C.UTF-8 LANG=ru_RU.UTF-8", kCutShort,
+                    LanguageCase{"LanguageUnderC", "LANGUAGE=ru LC_ALL=C", kEnglishCutShort, kEnglishNoFile},
+                    LanguageCase{"CUtf8", "LANG=C.UTF-8", kEnglishCutShort, kEnglishNoFile},
+                    LanguageCase{"EnglishNotInstalled", "LANG=en_US.UTF-8", kEnglishCutShort, kEnglishNoFile},
+                    LanguageCase{"CUtf8OverRussianLang", "LC_ALL=C.UTF-8 LANG=ru_RU.UTF-8", kEnglishCutShort,
                                  kEnglishNoFile},
                     // KOI8-R bytes as Python's codecs give them
                     // (note.encode('koi8-r')): no byte 0x80..0x9F.

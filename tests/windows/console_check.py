@@ -131,7 +131,8 @@ def missing_file():
     return None, 0, [("ascii", b"ERROR: Can't open file"), ("reason", None)], 1
 
 
-REASON = "flacreport: Can't open file: "
+# A Russian Windows: the program's own words are Russian too.
+REASON = "flacreport: Не удается открыть файл: "
 
 
 def screen_text(kind, line):

@@ -148,7 +148,8 @@ int DroppedFile(const wchar_t* program, const wchar_t* file) {
     if (!JoinConsole(process, input)) return 2;
     int width = 1;
     const std::wstring screen = ScreenText(width);
-    const std::size_t prompt = screen.find(L"Press any key to close this window.");
+    // A Russian Windows: the prompt is Russian.
+    const std::size_t prompt = screen.find(L"Нажмите любую клавишу, чтобы закрыть это окно.");
     const std::size_t note = screen.rfind(L"flacreport: ", prompt);
     std::wstring shown;
     if (prompt != std::wstring::npos && note != std::wstring::npos) {
@@ -166,7 +167,7 @@ int DroppedFile(const wchar_t* program, const wchar_t* file) {
 // Whether the program's console shows the wait's prompt yet.
 bool PromptShown() {
     int width = 1;
-    return ScreenText(width).find(L"Press any key") != std::wstring::npos;
+    return ScreenText(width).find(L"Нажмите любую клавишу") != std::wstring::npos;
 }
 
 // A key pressed while the report is still being written must not end the

@@ -95,6 +95,8 @@ run_suite() {
     FLACREPORT_TEST_SHOWN_PATH=$(printf '%s' "${windows_input//日本/??}" | iconv -f UTF-8 -t CP1251)
     export FLACREPORT_TEST_SHOWN_PATH
     export FLACREPORT_TEST_CRLF=1
+    # A Russian Windows: the program's notes are Russian.
+    export FLACREPORT_TEST_LANGUAGE=ru
     echo "== $arch: $windows_input, configured in $encoding"
     "$native_build/tests/end_to_end_tests" --gtest_brief=1 "$@"
 }
