@@ -254,7 +254,7 @@ TEST_P(FileCutInsideTheComments, ShowsNoNumberTheFileDoesntHold) {
     const RunResult result = RunOn(stream);
     EXPECT_EQ(result.output, Report(OneSecondLines(stream.size()) + c.lines));
     EXPECT_EQ(result.status, 0);
-    EXPECT_NE(result.errors.find("ends inside its metadata"), std::string::npos) << result.errors;
+    EXPECT_EQ(result.errors, WithLineEnds(CutShortNote()));
 }
 
 const std::size_t kFiveLength = kFiveComments.size();

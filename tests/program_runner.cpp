@@ -163,6 +163,16 @@ std::string InTestLanguage(const std::string& english, const std::string& russia
     return Setting("FLACREPORT_TEST_LANGUAGE", "en") == "ru" ? russian : english;
 }
 
+// A Russian Windows writes the note to a file in the ANSI code page,
+// Windows-1251 (the bytes are Python's codecs').
+std::string CutShortNote() {
+    return InTestLanguage(
+        "flacreport: the file ends inside its metadata: the report shows only what is there\n",
+        "flacreport: \xF4\xE0\xE9\xEB\x20\xEE\xE1\xF0\xFB\xE2\xE0\xE5\xF2\xF1\xFF\x20\xE2\xED\xF3\xF2\xF0\xE8\x20\xEC"
+        "\xE5\xF2\xE0\xE4\xE0\xED\xED\xFB\xF5\x3A\x20\xE2\x20\xEE\xF2\xF7\xE5\xF2\xE5\x20\xF2\xEE\xEB\xFC\xEA\xEE\x20"
+        "\xF2\xEE\x2C\x20\xF7\xF2\xEE\x20\xE2\x20\xED\xE5\xEC\x20\xE5\xF1\xF2\xFC\n");
+}
+
 int RunWithOutputTo(const std::string& bytes, const std::string& target, std::string* errors) {
     WriteInput(bytes, 0);
     const std::string errorsPath = testing::TempDir() + "flacreport-errors.txt";

@@ -37,6 +37,9 @@ RunResult RunInLocale(const std::string& bytes, const char* locale, const std::s
 // where it runs (FLACREPORT_TEST_LANGUAGE): a test states both.
 std::string InTestLanguage(const std::string& english, const std::string& russian);
 
+// The note for a file that ends inside its metadata, there.
+std::string CutShortNote();
+
 // Writes `bytes` as the input file and runs the program with its standard
 // output sent to `target` (such as /dev/full); returns the exit status, and
 // what the program wrote to standard error in `errors` when given.
