@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
+#include <cstring>
 #include <cstdlib>
 
 #include "expected_report.h"
@@ -115,7 +117,17 @@ void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 class NotesInTheUsersLanguage : public testing::TestWithParam<LanguageCase> {};
 
 const std::string kRussianCutShort = "flacreport: файл обрывается внутри метаданных: в отчете только то, что в нем есть\n";
-const std::string kRussianNoFile = "flacreport: Не удается открыть файл: Нет такого файла или каталога\n";
+// The C library's own words, asked of it here in Russian: "Нет такого файла
+// или каталога" where its translations are installed (libc-l10n), English
+// where they aren't.
+std::string RussianWords(int code) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const char* russian = std::setlocale(LC_ALL, "ru_RU.UTF-8");
+    const std::string words = std::strerror(code);
+    std::setlocale(LC_ALL, previous.c_str());
+    return russian != nullptr ? words : "";
+}
+const std::string kRussianNoFile = "flacreport: Не удается открыть файл: " + RussianWords(ENOENT) + "\n";
 const std::string kEnglishNoFile = "flacreport: Can't open file: No such file or directory\n";
 
 bool Installed(const char* name) {
