@@ -31,9 +31,9 @@ const char* Cp1251CommentLine(const char* label, std::size_t labelLength, const 
     std::memcpy(CommentLine, label, labelShown);
     // The converter writes the text straight behind the label, and the line
     // end follows the text.
-    uint8_t* const LineBuffer = reinterpret_cast<uint8_t*>(CommentLine + labelShown);
-    const std::size_t shown = Cp1251LineText(LineBuffer, text);
-    LineBuffer[shown] = '\n';
+    uint8_t* const lineText = reinterpret_cast<uint8_t*>(CommentLine + labelShown);
+    const std::size_t shown = Cp1251LineText(lineText, text);
+    lineText[shown] = '\n';
     length = labelShown + shown + 1;
     return CommentLine;
 }

@@ -23,8 +23,9 @@
 // that Windows-1251 assigns (all but 0x98), two Cyrillic letters stand side
 // by side somewhere, and no Cyrillic letter stands beside an ASCII letter:
 // words of Western code pages mix the two (Bj\xF6rk), or stand alone
-// (\xE0 la carte). No Western code page is guessed, so no letter is ever
-// shown as another.
+// (\xE0 la carte). No Western code page is guessed. Yet a short text of
+// Latin-1 letters that also reads as Windows-1251 Cyrillic does show as
+// Cyrillic: an all-capital ÆØÅ, French çà, Icelandic Þú (as Юъ).
 
 enum class CommentReading {
     Utf8,               // UTF-8; any stray byte shows as '?'
