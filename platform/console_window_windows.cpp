@@ -105,10 +105,12 @@ void WaitForKeyInOwnConsoleWindow(int status) {
     ExitStatus = status;
     // An empty line, and the prompt in the user's language.
     wchar_t prompt[256] = L"\r\n";
-    const int units = MultiByteToWideChar(CP_UTF8, 0, WaitPrompt(UserLanguage()), -1, prompt + 2, 250);
+    constexpr int kLineEndUnits = 2;
+    const int units = MultiByteToWideChar(CP_UTF8, 0, WaitPrompt(UserLanguage()), -1, prompt + kLineEndUnits,
+                                          static_cast<int>(sizeof prompt / sizeof prompt[0]) - kLineEndUnits);
+    const int shown = kLineEndUnits + (units > 0 ? units - 1 : 0);  // without the zero
     DWORD written = 0;
-    WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), prompt, static_cast<DWORD>(units > 0 ? units - 1 + 2 : 2), &written,
-                  nullptr);
+    WriteConsoleW(GetStdHandle(STD_OUTPUT_HANDLE), prompt, static_cast<DWORD>(shown), &written, nullptr);
     WaitForKey();
 }
 

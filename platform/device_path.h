@@ -12,7 +12,8 @@
 //   a path whose last component is a reserved device name alone (CON, PRN,
 //   AUX, NUL, COM1..COM9, LPT1..LPT9, CONIN$, CONOUT$, in any case, and
 //   COM¹..COM³, LPT¹..LPT³), which Windows takes as that device wherever it
-//   stands, also with trailing dots, spaces or a colon (COM1., nul...). Such a name with an
-//   extension (nul.flac) is a device too in Windows 10 and earlier but a file
-//   in Windows 11: it is left to the check after the open.
+//   stands, also with trailing dots, spaces or a colon (COM1., nul...).
+//   Such a name with an extension (nul.flac) is a device too in Windows 10
+//   and earlier but a file in Windows 11: it is left to the check after the
+//   open.
 bool NamesADevice(const wchar_t* path);

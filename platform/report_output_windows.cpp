@@ -103,9 +103,9 @@ void PutConsoleText(TextKind kind, const char* text, std::size_t length) {
         case TextKind::StoredUtf8:
             // Each byte that begins no character as U+FFFD.
             for (std::size_t i = 0; i < length;) {
-                const std::size_t piece = ShownPieceLength(bytes + i, length - i);
-                PutConsoleCharacter(DecodeUtf8(bytes + i, piece).codePoint);
-                i += piece;
+                const Utf8Character character = DecodeUtf8OrStrayByte(bytes + i, length - i);
+                PutConsoleCharacter(character.codePoint);
+                i += character.length;
             }
             break;
     }
@@ -222,8 +222,10 @@ void WriteSystemNote(Note note, unsigned long reason) {
 }
 
 bool FinishReport() {
-    if (ReportDestination == Destination::Console && !FlushConsoleText()) KeepWriteFailure();
-    if (ReportDestination != Destination::Console) FlushReport();
+    if (ReportDestination != Destination::Console)
+        FlushReport();
+    else if (!FlushConsoleText())
+        KeepWriteFailure();
     const bool written = WriteFailure == 0;
     const DWORD reason = WriteFailure;
     // A reader that has gone (the other end of a pipe closed: Windows says

@@ -51,7 +51,7 @@ std::size_t ConvertToTerminalSet(const char*& text, std::size_t& length, char* o
     while (length > 0 && left >= kMaxUtf8Length) {
         const bool stopped = iconv(Conversion, &in, &length, &next, &left) == static_cast<std::size_t>(-1);
         if (!stopped || errno == E2BIG) break;
-        const std::size_t skipped = ShownPieceLength(reinterpret_cast<const uint8_t*>(in), length);
+        const std::size_t skipped = DecodeUtf8OrStrayByte(reinterpret_cast<const uint8_t*>(in), length).length;
         *next++ = '?';
         --left;
         in += skipped;

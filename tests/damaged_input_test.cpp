@@ -187,7 +187,7 @@ namespace {
 // with no separator and no "Invalid file signature" after it, the user is
 // told why, and the run is no success.
 bool CanMakeReadsFail() {
-    return std::getenv("FLACREPORT_TEST_COMMAND") == nullptr && access("/usr/bin/strace", X_OK) == 0;
+    return !LaunchedThroughAnotherProgram() && access("/usr/bin/strace", X_OK) == 0;
 }
 
 const std::string kReadFailed = "flacreport: Can't read the file: Input/output error\n";

@@ -130,18 +130,11 @@ std::string RussianWords(int code) {
 const std::string kRussianNoFile = "flacreport: Не удается открыть файл: " + RussianWords(ENOENT) + "\n";
 const std::string kEnglishNoFile = "flacreport: Can't open file: No such file or directory\n";
 
-bool Installed(const char* name) {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const bool installed = std::setlocale(LC_ALL, name) != nullptr;
-    std::setlocale(LC_ALL, previous.c_str());
-    return installed;
-}
-
 TEST_P(NotesInTheUsersLanguage, WhileTheReportStaysAsItIs) {
-    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr) GTEST_SKIP() << "a launcher keeps its own locale";
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher keeps its own locale";
     const LanguageCase& c = GetParam();
     for (const char* locale : {"ru_RU.UTF-8", "ru_RU.KOI8-R", "C.UTF-8"})
-        if (!Installed(locale)) GTEST_SKIP() << "locale " << locale << " isn't installed (locale-gen, localedef)";
+        if (!LocaleInstalled(locale)) GTEST_SKIP() << "locale " << locale << " isn't installed (locale-gen, localedef)";
     const std::string stream = kMarker + OneSecondBlock(false);
     const RunResult cut = RunInLocale(stream, c.locale);
     EXPECT_EQ(cut.output, RunOn(stream).output);
@@ -174,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(NotesInTheUsersLanguage, ArgumentsIgnoredInRussianNameThePathAndTheOption) {
-    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr) GTEST_SKIP() << "a launcher keeps its own locale";
-    if (!Installed("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 isn't installed (locale-gen)";
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher keeps its own locale";
+    if (!LocaleInstalled("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 isn't installed (locale-gen)";
     const RunResult result = RunInLocale(ReadWholeFile(FLACREPORT_SAMPLE), "LANG=ru_RU.UTF-8", "song.flac");
     EXPECT_EQ(result.errors, "flacreport: аргументы командной строки не учитываются: эта сборка всегда выводит "
                              "отчет о файле " + ShownPath() +
@@ -186,8 +179,8 @@ TEST(NotesInTheUsersLanguage, ArgumentsIgnoredInRussianNameThePathAndTheOption) 
 
 // On a terminal of its own set, a note comes in that set.
 TEST(NotesInTheUsersLanguage, OnAKoi8rTerminalInKoi8r) {
-    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr) GTEST_SKIP() << "a launcher keeps its own locale";
-    if (!Installed("ru_RU.KOI8-R")) GTEST_SKIP() << "ru_RU.KOI8-R isn't installed (localedef)";
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher keeps its own locale";
+    if (!LocaleInstalled("ru_RU.KOI8-R")) GTEST_SKIP() << "ru_RU.KOI8-R isn't installed (localedef)";
     const std::string stream = kMarker + OneSecondBlock(false);
     const RunResult result = RunOnTerminal(stream, "LANG=ru_RU.KOI8-R", "", true);
     const std::string lines = Report(OneSecondLines(stream.size()));

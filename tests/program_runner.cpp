@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -314,6 +315,15 @@ RunResult RunIntoPipeClosedEarly(const std::string& bytes) {
     RunResult result{ReadToEnd(errors[0]), -1, std::string()};
     result.status = StatusOf(child);
     return result;
+}
+
+bool LaunchedThroughAnotherProgram() { return std::getenv("FLACREPORT_TEST_COMMAND") != nullptr; }
+
+bool LocaleInstalled(const char* name) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    const bool installed = std::setlocale(LC_ALL, name) != nullptr;
+    std::setlocale(LC_ALL, previous.c_str());
+    return installed;
 }
 
 std::string ShownPath() { return Setting("FLACREPORT_TEST_SHOWN_PATH", InputPath().c_str()); }

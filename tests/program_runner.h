@@ -96,6 +96,14 @@ int RunIntoClosedSocket(const std::string& bytes, std::string& errors);
 // program wrote to its standard error.
 RunResult RunIntoPipeClosedEarly(const std::string& bytes);
 
+// Whether the program runs through a launcher (FLACREPORT_TEST_COMMAND,
+// Wine say), which stands between it and its terminal, its streams and its
+// locale.
+bool LaunchedThroughAnotherProgram();
+
+// Whether this system has the locale, so that a test can run the program in it.
+bool LocaleInstalled(const char* name);
+
 // The input path as the program shows it.
 std::string ShownPath();
 

@@ -38,8 +38,8 @@ Utf8Character DecodeUtf8(const uint8_t* text, std::size_t length) {
     return Utf8Character{value, continuations + 1, true};
 }
 
-Utf8Character DecodeUtf8OrStrayByte(const uint8_t* text) {
-    const Utf8Character character = DecodeUtf8(text, kMaxUtf8Length);
+Utf8Character DecodeUtf8OrStrayByte(const uint8_t* text, std::size_t length) {
+    const Utf8Character character = DecodeUtf8(text, length);
     return character.wellFormed ? character : IllFormed(1);
 }
 

@@ -27,19 +27,17 @@ struct Utf8Character {
 // which is the piece a reader shows as one U+FFFD.
 Utf8Character DecodeUtf8(const uint8_t* text, std::size_t length);
 
-// For comment text, which may be legacy bytes: the character at the start
-// of a zero-terminated text, or, where no well-formed character begins
-// there, that byte alone (a stray byte: wellFormed false, length 1), so that
-// reading goes on at the next byte. A zero is no continuation byte, so the
-// character ends before the text's zero.
-Utf8Character DecodeUtf8OrStrayByte(const uint8_t* text);
+// For text that may hold stray bytes (legacy comments, a vendor string):
+// the character at the start of text (length > 0), or, where no well-formed
+// character begins there, that byte alone (a stray byte: wellFormed false,
+// length 1), so that reading goes on at the next byte and a screen shows
+// one U+FFFD, or '?', for each such byte.
+Utf8Character DecodeUtf8OrStrayByte(const uint8_t* text, std::size_t length);
 
-// How many bytes a screen shows as one character: a well-formed
-// character's, or 1 for each byte that begins none (shown as U+FFFD, or
-// '?' where the screen's set lacks it).
-inline std::size_t ShownPieceLength(const uint8_t* text, std::size_t length) {
-    const Utf8Character character = DecodeUtf8(text, length);
-    return character.wellFormed ? character.length : 1;
+// The same for a zero-terminated text: a zero is no continuation byte, so
+// the character ends before the text's zero.
+inline Utf8Character DecodeUtf8OrStrayByte(const uint8_t* text) {
+    return DecodeUtf8OrStrayByte(text, kMaxUtf8Length);
 }
 
 // Whether all `length` bytes of text are well-formed UTF-8.
