@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/notes.h"
+#include "text/shown_characters.h"
 
 // Every piece of the report reaches standard output through here, tagged with
 // what its bytes are; only this layer knows where the report goes, and it
@@ -28,12 +29,21 @@ void WriteReport(TextKind kind, const char (&text)[Size]) {
     WriteReport(kind, text, Size - 1);
 }
 
+// The vendor string as the file stores it, meant to be UTF-8: its control
+// characters, which could drive a terminal, are replaced with '?' in place
+// (length shrinks for a C1 control's two bytes), and it is written as
+// TextKind::StoredUtf8, for every destination.
+void WriteVendorString(uint8_t* text, std::size_t length);
+
 // The configured input path, zero-terminated.
 void WritePath(const char* path);
 
+// How far a comment line reads its text.
+constexpr std::size_t kCommentTextReach = kShownTextReach;
+
 // A comment line: the label (ASCII), the comment's text as the file stores
 // it, and a line end. The text is UTF-8 as Utf8ToCp1251 takes it: readable
-// for kShownTextReach bytes, a shorter text followed by a zero.
+// for kCommentTextReach bytes, a shorter text followed by a zero.
 void WriteCommentLine(const char* label, std::size_t labelLength, const uint8_t* text);
 
 // A label whose length the compiler knows.

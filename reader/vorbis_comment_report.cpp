@@ -5,8 +5,6 @@
 #include "byte_order.h"
 #include "platform/file_access.h"
 #include "platform/report_output.h"
-#include "text/mask_control_bytes.h"
-#include "text/shown_characters.h"  // kShownTextReach
 
 namespace {
 
@@ -86,10 +84,8 @@ void WriteVendorLine(BodyCursor& body, uint32_t vendorLength) {
     const std::size_t stored = ReadString(body, vendorLength, kVendorKeep);
     if (!ReadStillWorks(body)) return;
     ScratchBuffer[stored] = 0;  // the line ends at the first zero, as stored
-    const std::size_t shown =
-        MaskUtf8ControlCharacters(ScratchBuffer, std::strlen(reinterpret_cast<const char*>(ScratchBuffer)));
     WriteReport(TextKind::Ascii, "Vendor string: ");
-    WriteReport(TextKind::StoredUtf8, reinterpret_cast<const char*>(ScratchBuffer), shown);
+    WriteVendorString(ScratchBuffer, std::strlen(reinterpret_cast<const char*>(ScratchBuffer)));
     WriteReport(TextKind::Ascii, "\n");
 }
 
@@ -98,7 +94,7 @@ void ReportComment(BodyCursor& body, uint32_t commentLength, bool moreFollow) {
     if (!ReadStillWorks(body)) return;
     // The line shows nothing after the zero that ends a text, so nothing
     // that an earlier, longer comment left behind it can show.
-    if (stored < kShownTextReach) ScratchBuffer[stored] = 0;
+    if (stored < kCommentTextReach) ScratchBuffer[stored] = 0;
     WriteCommentLine(kCommentLabel, ScratchBuffer);
 }
 
