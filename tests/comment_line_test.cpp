@@ -71,6 +71,17 @@ std::string C1Controls() {
 }
 const std::u16string kA255Units(255, u'A');
 
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+std::u16string RepeatedUnits(const std::u16string& text, int times) {
+    std::u16string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, CommentLines,
     testing::Values(
@@ -99,6 +110,26 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Latin1MojibakeOfWindows1251", "T=Çâåçäà ïî èìåíè Ñîëíöå",
                  "T=\xC7\xE2\xE5\xE7\xE4\xE0 \xEF\xEE \xE8\xEC\xE5\xED\xE8 \xD1\xEE\xEB\xED\xF6\xE5",
                  "T=Звезда по имени Солнце", u"T=Звезда по имени Солнце"},
+        // UTF-8 that a tool read as Windows-1251, or as Latin-1 (its C1
+        // bytes among the characters), and stored again: the text it was.
+        // The stored texts are Python's s.encode('utf-8').decode('cp1251')
+        // and .decode('latin-1').
+        LineCase{"Utf8StoredAsWindows1251", "T=Р—РІРµР·РґР° РїРѕ РёРјРµРЅРё РЎРѕР»РЅС†Рµ",
+                 "T=\xC7\xE2\xE5\xE7\xE4\xE0 \xEF\xEE \xE8\xEC\xE5\xED\xE8 \xD1\xEE\xEB\xED\xF6\xE5",
+                 "T=Звезда по имени Солнце", u"T=Звезда по имени Солнце"},
+        LineCase{"Utf8StoredAsLatin1",
+                 "T=\xC3\x90\xC2\x97\xC3\x90\xC2\xB2\xC3\x90\xC2\xB5\xC3\x90\xC2\xB7\xC3\x90\xC2\xB4\xC3\x90\xC2\xB0"
+                 "\x20\xC3\x90\xC2\xBF\xC3\x90\xC2\xBE",
+                 "T=\xC7\xE2\xE5\xE7\xE4\xE0 \xEF\xEE", "T=Звезда по", u"T=Звезда по"},
+        LineCase{"Utf8StoredTwiceControlsMasked", "T=Р—Р°\x1B[2J", "T=\xC7\xE0?[2J", "T=За?[2J", u"T=За?[2J"},
+        // The line covers the stored characters that begin within 256
+        // bytes; the last of them leads a letter whose second byte lies
+        // beyond, which the line leaves out (Python's codecs, the rule
+        // applied to "Ёжик в тумане, " twelve times, stored as
+        // Windows-1251 read it).
+        LineCase{"Utf8StoredTwiceCutAtTheLineEnd", Repeated("РЃР¶РёРє РІ С‚СѓРјР°РЅРµ, ", 12),
+                 Repeated("\xA8\xE6\xE8\xEA\x20\xE2\x20\xF2\xF3\xEC\xE0\xED\xE5\x2C\x20", 5) + "\xA8\xE6\xE8",
+                 Repeated("Ёжик в тумане, ", 5) + "Ёжи…", RepeatedUnits(u"Ёжик в тумане, ", 5) + u"Ёжи…"},
         // "ЕЩЁ" alone stays UTF-8: a stray byte and U+0668.
         LineCase{"TooFewStrayBytesForWindows1251", "T=\xC5\xD9\xA8", "T=??", "T=?\u0668", u"T=?\u0668"},
         LineCase{"Latin1StaysUnguessed", "A=Bj\xF6rk", "A=Bj?rk", "A=Bj?rk", u"A=Bj?rk"},

@@ -32,11 +32,19 @@ TEST_P(CommentReadings, AreDecidedOverTheLinesSpan) {
 constexpr CommentReading kUtf8 = CommentReading::Utf8;
 constexpr CommentReading kCp1251 = CommentReading::Windows1251;
 constexpr CommentReading kMojibake = CommentReading::Windows1251Latin1;
+constexpr CommentReading kTwiceCp1251 = CommentReading::Utf8AsWindows1251;
+constexpr CommentReading kTwiceLatin1 = CommentReading::Utf8AsLatin1;
 
 // "Звезда по имени Солнце" in Windows-1251; its Latin-1 reading in UTF-8 is
 // "Çâåçäà ïî èìåíè Ñîëíöå".
 const std::string kStar = "\xC7\xE2\xE5\xE7\xE4\xE0 \xEF\xEE \xE8\xEC\xE5\xED\xE8 \xD1\xEE\xEB\xED\xF6\xE5";
 const std::string kStarMojibake = "Çâåçäà ïî èìåíè Ñîëíöå";
+// "Звезда по имени Солнце" in UTF-8 read as Latin-1, in UTF-8 (its C1
+// characters written as bytes).
+const std::string kStarTwiceLatin1 =
+    "\xC3\x90\xC2\x97\xC3\x90\xC2\xB2\xC3\x90\xC2\xB5\xC3\x90\xC2\xB7\xC3\x90\xC2\xB4\xC3\x90\xC2\xB0\x20\xC3\x90"
+    "\xC2\xBF\xC3\x90\xC2\xBE\x20\xC3\x90\xC2\xB8\xC3\x90\xC2\xBC\xC3\x90\xC2\xB5\xC3\x90\xC2\xBD\xC3\x90\xC2\xB8"
+    "\x20\xC3\x90\xC2\xA1\xC3\x90\xC2\xBE\xC3\x90\xC2\xBB\xC3\x90\xC2\xBD\xC3\x91\xC2\x86\xC3\x90\xC2\xB5";
 
 std::string Repeated(const std::string& text, int times) {
     std::string all;
@@ -86,7 +94,37 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"GenuineUtf8Cafe", "Café", kUtf8},
         // The Latin-1 characters of "Mäßig" in UTF-8: no Cyrillic reading.
         ReadingCase{"GenuineUtf8PairBesideLetters", "Mäßig", kUtf8},
-        ReadingCase{"MojibakeWith98", "Ïðèâåò\xC2\x98", kUtf8}),
+        ReadingCase{"MojibakeWith98", "Ïðèâåò\xC2\x98", kUtf8},
+        // UTF-8 that a tool read as Windows-1251 (flac -T in a CP1251 shell)
+        // or as Latin-1 (id3tag's frames through ffmpeg) and stored again;
+        // Python's s.encode('utf-8').decode('cp1251') and .decode('latin-1').
+        ReadingCase{"Utf8ReadAsWindows1251", "TITLE=Р—РІРµР·РґР° РїРѕ РёРјРµРЅРё РЎРѕР»РЅС†Рµ", kTwiceCp1251},
+        ReadingCase{"Utf8ReadAsWindows1251Capitals", "Р—Р’Р•Р—Р”Рђ", kTwiceCp1251},
+        // Its Latin-1 bytes would read as Windows-1251 Cyrillic too
+        // ("Р—РІ..."): UTF-8 stored twice is asked first.
+        ReadingCase{"Utf8ReadAsLatin1", "TITLE=" + kStarTwiceLatin1, kTwiceLatin1},
+        // Two Cyrillic letters at least: one alone is no evidence.
+        ReadingCase{"Utf8ReadAsLatin1TwoLetters", "\xC3\x90\xC2\xB7\xC3\x90\xC2\xB0", kTwiceLatin1},
+        ReadingCase{"Utf8ReadAsLatin1OneLetter", "\xC3\x90\xC2\xB7 ok", kUtf8},
+        ReadingCase{"Utf8ReadAsWindows1251OneLetter", "Р· ok", kUtf8},
+        // Every character of the repaired text must be one Windows-1251 has:
+        // "за 東" read as Windows-1251 can't be stored back, and read as
+        // Latin-1 it holds a character Windows-1251 lacks, whose Latin-1
+        // bytes read as Windows-1251 Cyrillic instead.
+        ReadingCase{"Utf8ReadAsLatin1WithCjk",
+                    "\xC3\x90\xC2\xB7\xC3\x90\xC2\xB0\x20\xC3\xA6\xC2\x9D\xC2\xB1", kMojibake},
+        // A text cut inside a letter by its own end keeps the letters before.
+        ReadingCase{"Utf8ReadAsWindows1251CutInsideALetter", "Р—РІР", kTwiceCp1251},
+        // Genuine text is never taken for UTF-8 stored twice: Russian
+        // letters break the sequences their bytes would begin.
+        ReadingCase{"Kino", "КИНО", kUtf8}, ReadingCase{"Ddt", "ДДТ", kUtf8}, ReadingCase{"Spbgu", "СПбГУ", kUtf8},
+        ReadingCase{"YeshcheRaz", "ЕЩЁ РАЗ", kUtf8}, ReadingCase{"Ukrainian", "Їжак і Ґава, Євген", kUtf8},
+        ReadingCase{"Serbian", "Ђорђе Балашевић", kUtf8}, ReadingCase{"Greek", "Καλημέρα κόσμε", kUtf8},
+        ReadingCase{"Bjork", "Björk", kUtf8}, ReadingCase{"SigurRos", "Sigur Rós", kUtf8},
+        ReadingCase{"Motorhead", "Motörhead", kUtf8}, ReadingCase{"Aero", "Ærø", kUtf8},
+        // Genuine UTF-8 of "été" read as Latin-1: its repair is Western,
+        // which is never guessed.
+        ReadingCase{"EteReadAsLatin1", "Ã©tÃ©", kUtf8}),
     [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
 
 // The decision reads no further than the line shows: a zero ends it, and

@@ -1,6 +1,8 @@
 // Tags that aren't UTF-8, in files that ffmpeg made from MP3s tagged on an
-// old Windows (tests/data/make-legacy.sh): each destination gets the comment
-// lines that Python's codecs give for the texts the tags were written from.
+// old Windows, and UTF-8 that flac, metaflac, id3tag or mid3iconv read as a
+// single-byte code page and stored again (tests/data/make-legacy.sh): each
+// destination gets the comment lines that Python's codecs give for the
+// texts the tags were written from.
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,9 @@ TEST_P(LegacyTags, ATerminalGetsTheCharacters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LegacyTags,
-                         testing::Values("legacy-id3v1-cp1251", "legacy-id3v2-latin1-cp1251", "legacy-id3v1-latin1"),
+                         testing::Values("legacy-id3v1-cp1251", "legacy-id3v2-latin1-cp1251", "legacy-id3v1-latin1",
+                                         "legacy-utf8-flac-tags", "legacy-utf8-metaflac-import",
+                                         "legacy-utf8-id3tag", "legacy-utf8-mid3iconv"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name;
                              for (const char* c = info.param; *c != 0; ++c)

@@ -20,6 +20,16 @@ struct Utf8Character {
     bool wellFormed;
 };
 
+// How many bytes the UTF-8 character that this byte begins takes: 1 for
+// ASCII, 2 to 4 for a lead byte, 0 for a byte that begins none.
+inline std::size_t Utf8LengthOfLead(uint8_t lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
 // Decodes the character at the start of text (length > 0) and says how many
 // bytes it takes. Bytes that aren't well-formed UTF-8 come as one piece each:
 // a byte that starts no sequence, or the longest start of a sequence that

@@ -115,11 +115,11 @@ bool ConvertCharacter(const uint8_t* source, uint8_t& byte, std::size_t& length)
     return character.wellFormed;
 }
 
-// How a conversion ended: the text well-formed UTF-8, and either surely
-// UTF-8 (ASCII alone, or a character above U+00FF in it) or with only
-// characters up to U+00FF beside ASCII, which may be Latin-1 mojibake; or
-// at bytes that aren't well-formed.
-enum class Converted { SurelyUtf8, UpToLatin1, IllFormed };
+// How a conversion ended: the text well-formed UTF-8, and either ASCII
+// alone, which is surely UTF-8, or with a character above U+00FF, which may
+// be UTF-8 stored twice, or with only characters up to U+00FF beside
+// ASCII, which may be Latin-1 mojibake; or at bytes that aren't well-formed.
+enum class Converted { Ascii, AboveLatin1, UpToLatin1, IllFormed };
 
 // The conversion; `written` says how many bytes it wrote before the
 // terminating zero, or before the sequence that it couldn't convert.
@@ -185,8 +185,9 @@ Converted Convert(uint8_t* output, const uint8_t* source, std::size_t& written) 
     }
     output[out] = 0;
     written = out;
-    const bool upToLatin1 = !wide && twoByteLeads != 0 && (twoByteLeads & 0x1Cu) == 0;
-    return upToLatin1 ? Converted::UpToLatin1 : Converted::SurelyUtf8;
+    if (!wide && twoByteLeads == 0) return Converted::Ascii;
+    const bool upToLatin1 = !wide && (twoByteLeads & 0x1Cu) == 0;
+    return upToLatin1 ? Converted::UpToLatin1 : Converted::AboveLatin1;
 }
 
 }  // namespace
@@ -198,10 +199,18 @@ int Utf8ToCp1251(uint8_t* output, const uint8_t* source) {
 
 std::size_t Cp1251LineText(uint8_t* output, const uint8_t* source) {
     std::size_t written = 0;
-    // Well-formed text with a character above U+00FF, or none but ASCII, is
-    // UTF-8 whatever else it holds: the conversion is its line, and it pays
-    // for no other look.
-    if (Convert(output, source, written) == Converted::SurelyUtf8) return written;
+    // ASCII alone is UTF-8: the conversion is its line. Well-formed text with
+    // a character above U+00FF is UTF-8 unless its Windows-1251 bytes, which
+    // the conversion wrote, may be UTF-8 stored twice; that look ends at the
+    // first byte that continues no sequence (a Russian text's first
+    // lower-case letter). Where they may be, the rule decides. The bytes
+    // differ from the rule's only where a character shows as '?' (one the
+    // code page lacks, or a control character), which the rule refuses, or
+    // which breaks a sequence in both alike.
+    const Converted converted = Convert(output, source, written);
+    if (converted == Converted::Ascii ||
+        (converted == Converted::AboveLatin1 && !ReadsAsUtf8StoredTwice(output, written)))
+        return written;
     const CommentReading reading = HowCommentReads(source);
     written = 0;
     std::size_t at = 0;

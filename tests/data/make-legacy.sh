@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Makes FLAC files whose tags aren't UTF-8, the way they come about in the
-# wild: ffmpeg converting MP3s tagged on an old Windows. Beside each
+# wild: ffmpeg converting MP3s tagged on an old Windows; and files whose
+# UTF-8 a tool read as a single-byte code page and wrote out as UTF-8 again
+# (legacy-utf8-*): flac -T and metaflac --import-tags-from in a shell whose
+# locale is ru_RU.CP1251, id3lib's id3tag in a UTF-8 shell (frames marked
+# Latin-1 that hold UTF-8) and that file after mid3iconv -e CP1251, each MP3
+# through ffmpeg. Beside each
 # legacy-NAME.flac, the comment lines that each destination must get, worked
 # out here with Python's codecs from the texts the tags were written from:
 #   NAME.pipe    a file or a pipe: Windows-1251 bytes
@@ -8,7 +13,8 @@
 #   NAME.koi8r   a KOI8-R terminal: the characters in KOI8-R, '?' for what it
 #                lacks and for bytes 0x80..0x9F
 # The tests read only the committed results, so this is run by hand, after
-# `apt-get install ffmpeg python3-mutagen`.
+# `apt-get install ffmpeg python3-mutagen flac libid3-tools locales`, as
+# root (it makes the ru_RU.CP1251 locale with localedef).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -17,6 +23,23 @@ cd "$work"
 
 ffmpeg -hide_banner -loglevel error -f lavfi -i "sine=frequency=440:duration=0.5" -ac 1 -ar 22050 \
        -c:a libmp3lame -b:a 32k -id3v2_version 0 -write_id3v1 0 plain.mp3
+ffmpeg -hide_banner -loglevel error -f lavfi -i "sine=frequency=440:duration=0.5" -ac 1 -ar 22050 plain.wav
+
+# UTF-8 read as Windows-1251: flac and metaflac take their arguments and
+# files in the locale's character set.
+localedef -i ru_RU -f CP1251 ru_RU.CP1251
+title="Звезда по имени Солнце" artist="Кино" album="Группа крови"
+LC_ALL=ru_RU.CP1251 flac -s -T "TITLE=$title" -T "ARTIST=$artist" -T "ALBUM=$album" \
+    -o legacy-utf8-flac-tags.flac plain.wav 2>/dev/null
+LC_ALL=ru_RU.CP1251 flac -s -o legacy-utf8-metaflac-import.flac plain.wav 2>/dev/null
+printf 'TITLE=%s\nARTIST=%s\nALBUM=%s\n' "$title" "$artist" "$album" >tags.txt
+LC_ALL=ru_RU.CP1251 metaflac --import-tags-from=tags.txt legacy-utf8-metaflac-import.flac
+# UTF-8 read as Latin-1: id3tag writes the shell's UTF-8 bytes into frames
+# marked Latin-1; mid3iconv -e CP1251 then reads them as Windows-1251.
+cp plain.mp3 legacy-utf8-id3tag.mp3
+LC_ALL=C.UTF-8 id3tag -2 -s "$title" -a "$artist" -A "$album" legacy-utf8-id3tag.mp3 >/dev/null
+cp legacy-utf8-id3tag.mp3 legacy-utf8-mid3iconv.mp3
+mid3iconv -q -e CP1251 legacy-utf8-mid3iconv.mp3
 
 /usr/bin/python3 - <<'PY'
 import shutil
@@ -61,6 +84,21 @@ PY
 for mp3 in legacy-*.mp3; do
     ffmpeg -hide_banner -loglevel error -i "$mp3" -c:a flac "${mp3%.mp3}.flac"
 done
+
+/usr/bin/python3 - <<'PY'
+from mutagen.flac import FLAC
+# UTF-8 stored twice reads as the text it was, in the file's own order and
+# names of the comments, as mutagen lists them.
+meant = {"title": "Звезда по имени Солнце", "artist": "Кино", "album": "Группа крови"}
+for name in ("legacy-utf8-flac-tags", "legacy-utf8-metaflac-import", "legacy-utf8-id3tag", "legacy-utf8-mid3iconv"):
+    lines = [key + "=" + meant.get(key.lower(), value) for key, value in FLAC(name + ".flac").tags]
+    for suffix, encode in (("pipe", lambda text: text.encode("cp1251")), ("utf8", lambda text: text.encode("utf-8")),
+                           ("koi8r", lambda text: bytes(0x3F if 0x80 <= b <= 0x9F else b
+                                                        for b in text.encode("koi8_r", "replace")))):
+        with open(name + "." + suffix, "wb") as out:
+            for line in lines:
+                out.write(b"CommentLine: " + encode(line) + b"\n")
+PY
 rm -f "$here"/legacy-*
 cp legacy-*.flac legacy-*.pipe legacy-*.utf8 legacy-*.koi8r "$here"
 ls -l "$here"/legacy-*

@@ -239,7 +239,8 @@ try:
     # the screen shows the comment lines of NAME.utf8, a file gets those of
     # NAME.pipe, both worked out with Python's codecs.
     data_folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-    for name in ("legacy-id3v1-cp1251", "legacy-id3v2-latin1-cp1251", "legacy-id3v1-latin1"):
+    for name in ("legacy-id3v1-cp1251", "legacy-id3v2-latin1-cp1251", "legacy-id3v1-latin1", "legacy-utf8-flac-tags",
+                 "legacy-utf8-metaflac-import", "legacy-utf8-id3tag", "legacy-utf8-mid3iconv"):
         with open(os.path.join(data_folder, name + ".flac"), "rb") as file:
             prepare(file.read(), 0)
         with open(os.path.join(data_folder, name + ".utf8"), "rb") as file:
