@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "T=\xC7\xE2\xE5\xE7\xE4\xE0 \xEF\xEE", "T=Звезда по", u"T=Звезда по"},
         LineCase{"Utf8StoredTwiceControlsMasked", "T=Р—Р°\x1B[2J", "T=\xC7\xE0?[2J", "T=За?[2J", u"T=За?[2J"},
         // The line covers the stored characters that begin within 256
-        // bytes; the last of them leads a letter whose second byte lies
-        // beyond, which the line leaves out (Python's codecs, the rule
-        // applied to "Ёжик в тумане, " twelve times, stored as
-        // Windows-1251 read it).
-        LineCase{"Utf8StoredTwiceCutAtTheLineEnd", Repeated("РЃР¶РёРє РІ С‚СѓРјР°РЅРµ, ", 12),
-                 Repeated("\xA8\xE6\xE8\xEA\x20\xE2\x20\xF2\xF3\xEC\xE0\xED\xE5\x2C\x20", 5) + "\xA8\xE6\xE8",
-                 Repeated("Ёжик в тумане, ", 5) + "Ёжи…", RepeatedUnits(u"Ёжик в тумане, ", 5) + u"Ёжи…"},
+        // bytes: after a space, the last of them is the first of the two
+        // that stand for "и", whose second begins at byte 256, so the line
+        // leaves "и" out (Python's codecs, the rule applied to " " and
+        // "Ёжик в тумане, " twelve times, stored as Windows-1251 read it).
+        LineCase{"Utf8StoredTwiceCutAtTheLineEnd", " " + Repeated("РЃР¶РёРє РІ С‚СѓРјР°РЅРµ, ", 12),
+                 " " + Repeated("\xA8\xE6\xE8\xEA\x20\xE2\x20\xF2\xF3\xEC\xE0\xED\xE5\x2C\x20", 5) + "\xA8\xE6",
+                 " " + Repeated("Ёжик в тумане, ", 5) + "Ёж…", u" " + RepeatedUnits(u"Ёжик в тумане, ", 5) + u"Ёж…"},
         // "ЕЩЁ" alone stays UTF-8: a stray byte and U+0668.
         LineCase{"TooFewStrayBytesForWindows1251", "T=\xC5\xD9\xA8", "T=??", "T=?\u0668", u"T=?\u0668"},
         LineCase{"Latin1StaysUnguessed", "A=Bj\xF6rk", "A=Bj?rk", "A=Bj?rk", u"A=Bj?rk"},

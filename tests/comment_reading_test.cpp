@@ -115,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "\xC3\x90\xC2\xB7\xC3\x90\xC2\xB0\x20\xC3\xA6\xC2\x9D\xC2\xB1", kMojibake},
         // A text cut inside a letter by its own end keeps the letters before.
         ReadingCase{"Utf8ReadAsWindows1251CutInsideALetter", "Р—РІР", kTwiceCp1251},
+        // A sequence broken inside the text is no UTF-8 stored twice.
+        ReadingCase{"Utf8ReadAsWindows1251BrokenInside", "Р—Р°Р ok", kUtf8},
         // Genuine text is never taken for UTF-8 stored twice: Russian
         // letters break the sequences their bytes would begin.
         ReadingCase{"Kino", "КИНО", kUtf8}, ReadingCase{"Ddt", "ДДТ", kUtf8}, ReadingCase{"Spbgu", "СПбГУ", kUtf8},
