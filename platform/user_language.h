@@ -19,5 +19,5 @@ Language LanguageOfLocale(const char* language, const char* lcAll, const char* l
 // messages follow.
 Language LanguageOfUiLanguage(uint16_t languageId);
 
-// The user's language, asked of the system once (each platform's half).
+// The user's language, as the system says it now (each platform's half).
 Language UserLanguage();

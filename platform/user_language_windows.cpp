@@ -1,7 +1,4 @@
 #include "platform/user_language.h"
 #include "platform/windows_api.h"
 
-Language UserLanguage() {
-    static const Language language = LanguageOfUiLanguage(GetUserDefaultUILanguage());
-    return language;
-}
+Language UserLanguage() { return LanguageOfUiLanguage(GetUserDefaultUILanguage()); }
