@@ -18,17 +18,6 @@ std::FILE* OpenForReading(const char* path) {
 
 constexpr uint64_t kMaxOffset = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
 
-int64_t MeasureAndRewind(std::FILE* file) {
-    int64_t size = 0;
-    if (SeekOffset(file, 0, SEEK_END) == 0) size = TellOffset(file);
-    SeekOffset(file, 0, SEEK_SET);
-    // The C library may read the file's tail to find its end; a read that
-    // failed there only leaves the size unknown, and the reads of the
-    // report decide for themselves.
-    std::clearerr(file);
-    return size > 0 ? size : 0;
-}
-
 bool SeekTo(std::FILE* file, uint64_t offset) {
     return offset <= kMaxOffset && SeekOffset(file, static_cast<int64_t>(offset), SEEK_SET) == 0;
 }

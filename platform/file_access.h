@@ -44,9 +44,11 @@ const wchar_t* PathToOpen(const wchar_t* path);
 std::size_t SystemMessageLine(unsigned long code, wchar_t* text, std::size_t capacity);
 #endif
 
-// The stream's length in bytes, or 0 when it can't be measured. Leaves the
-// stream at its start.
-int64_t MeasureAndRewind(std::FILE* file);
+// The length in bytes of the file the stream reads, or 0 when it can't be
+// measured; asked of the file, so the stream is neither read nor moved.
+// Each platform's half is in file_access_posix.cpp or
+// file_access_windows.cpp.
+int64_t FileSize(std::FILE* file);
 
 // Both return false when the stream can't be positioned there.
 bool SeekTo(std::FILE* file, uint64_t offset);

@@ -14,6 +14,5 @@ std::FILE* OpenRegularFile(const char* path);
 // on Windows the system error that the C runtime keeps in _doserrno.
 unsigned long ReadFailureReason();
 
-// fseek and ftell with 64-bit offsets.
+// fseek with 64-bit offsets.
 int SeekOffset(std::FILE* file, int64_t offset, int origin);
-int64_t TellOffset(std::FILE* file);

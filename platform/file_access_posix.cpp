@@ -11,7 +11,12 @@
 
 static_assert(sizeof(off_t) == 8, "build with 64-bit file offsets");
 int SeekOffset(std::FILE* file, int64_t offset, int origin) { return fseeko(file, offset, origin); }
-int64_t TellOffset(std::FILE* file) { return ftello(file); }
+// Seeking to the end and back would have the C library read the file's
+// tail, a read that the report doesn't need and that could fail.
+int64_t FileSize(std::FILE* file) {
+    struct stat status;
+    return fstat(fileno(file), &status) == 0 && status.st_size > 0 ? status.st_size : 0;
+}
 unsigned long ReadFailureReason() { return static_cast<unsigned long>(errno); }
 
 // Why the last open failed: an errno value, or 0 for what is no regular file.

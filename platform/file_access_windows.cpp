@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cwchar>
@@ -12,9 +13,12 @@
 #include "platform/device_path.h"
 #include "platform/windows_api.h"
 
-// long is 32 bits on Windows: plain fseek and ftell would stop at 2 GiB.
+// long is 32 bits on Windows: plain fseek would stop at 2 GiB.
 int SeekOffset(std::FILE* file, int64_t offset, int origin) { return _fseeki64(file, offset, origin); }
-int64_t TellOffset(std::FILE* file) { return _ftelli64(file); }
+int64_t FileSize(std::FILE* file) {
+    struct _stati64 status;
+    return _fstati64(_fileno(file), &status) == 0 && status.st_size > 0 ? status.st_size : 0;
+}
 // The C runtime's read keeps the system's own code there, and errno only
 // its nearest C equivalent.
 unsigned long ReadFailureReason() { return _doserrno; }

@@ -74,7 +74,7 @@ bool FindFlacSignature(std::FILE* file, uint64_t& markerOffset) {
 }  // namespace
 
 int WalkOpenStream(std::FILE* file, bool& cutShort) {
-    ReaderState state{file, MeasureAndRewind(file), 0, false};
+    ReaderState state{file, FileSize(file), 0, false};
     // Ends before a block marked last: only the file's end stops the walk.
     cutShort = true;
     uint64_t markerOffset = 0;

@@ -194,8 +194,9 @@ const std::string kReadFailed = "flacreport: Can't read the file: Input/output e
 
 TEST(FailingReads, EndTheReportAtOnceWithTheSystemsReason) {
     if (!CanMakeReadsFail()) GTEST_SKIP() << "needs strace, and the program run directly";
-    // The stream is read 64 KiB at a time, after glibc has read its tail to
-    // find its size: the padding puts the comments in the third read.
+    // The stream is read 64 KiB at a time, and glibc reads the first 64 KiB
+    // again after the seek to the second block's header: the padding puts
+    // the comments in the third read.
     const std::string stream = kMarker + OneSecondBlock(false) + Block(false, kPadding, std::string(100000, '\0')) +
                                VorbisCommentBlock(true, "v", {"A=1"});
     RunResult result = RunWithReadsFailing(stream, 1);

@@ -37,6 +37,11 @@ bool ReadsAsCyrillic(const uint8_t* bytes, std::size_t count) {
 bool ReadsAsUtf8StoredTwice(const uint8_t* bytes, std::size_t count) {
     std::size_t cyrillic = 0;
     for (std::size_t at = 0; at < count;) {
+        // ASCII is well-formed and Windows-1251 has it: no decoding needed.
+        if (bytes[at] < 0x80) {
+            ++at;
+            continue;
+        }
         const Utf8Character character = DecodeUtf8(bytes + at, count - at);
         if (!character.wellFormed) {
             // Only a sequence that the end cuts short is left out: all its
