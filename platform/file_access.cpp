@@ -38,10 +38,8 @@ std::size_t ReadBytes(std::FILE* file, uint8_t* destination, std::size_t count) 
 #else
     const std::size_t arrived = std::fread(destination, 1, count, file);
 #endif
-    if (arrived < count && ReadFailure == 0 && ReadHasFailed(file)) ReadFailure = ReadFailureReason();
+    if (arrived < count && ReadFailure == 0 && StreamHasFailed(file)) ReadFailure = ReadFailureReason();
     return arrived;
 }
-
-bool ReadHasFailed(std::FILE* file) { return std::ferror(file) != 0; }
 
 void ExplainReadFailure() { WriteSystemNote(Note::CantRead, ReadFailure); }

@@ -56,11 +56,20 @@ bool SkipForward(std::FILE* file, uint64_t count);
 
 // Reads up to count bytes into destination; returns how many arrived. Fewer
 // arrive at the file's end, and when a read fails (a failing disk, a
-// network share that drops, a stick pulled out): ReadHasFailed tells which.
+// network share that drops, a stick pulled out): StreamHasFailed tells which.
 std::size_t ReadBytes(std::FILE* file, uint8_t* destination, std::size_t count);
 
-// Whether a read of the stream has failed, as opposed to finding its end.
-bool ReadHasFailed(std::FILE* file);
+// Whether a read or a write of the stream has failed (its error indicator),
+// as opposed to a read finding the stream's end. Asked once a comment and
+// once a write: the program has one thread and each stream is its own, so
+// glibc's unlocked form, inline, takes no lock and makes no call.
+inline bool StreamHasFailed(std::FILE* stream) {
+#if defined(__GLIBC__)
+    return ferror_unlocked(stream) != 0;
+#else
+    return std::ferror(stream) != 0;
+#endif
+}
 
 // After a read has failed: writes the reason to standard error, in one
 // line: "flacreport: Can't read the file: " and the system's words for it.

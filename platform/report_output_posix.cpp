@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "platform/comment_line.h"
+#include "platform/file_access.h"
 #include "platform/report_output.h"
 #include "platform/screen_text.h"
 #include "platform/system_words.h"
@@ -66,9 +67,9 @@ Destination WhereTheReportGoes() {
 // is kept: what fwrite returns doesn't tell, as a line-buffered terminal's
 // flush at a line end may fail after the line was taken whole.
 void WriteBytes(std::FILE* stream, const void* bytes, std::size_t length) {
-    errno = 0;
     std::fwrite(bytes, 1, length, stream);
-    if (stream == stdout && WriteFailure == 0 && std::ferror(stdout)) WriteFailure = errno != 0 ? errno : EIO;
+    // The write that just failed set errno.
+    if (stream == stdout && WriteFailure == 0 && StreamHasFailed(stdout)) WriteFailure = errno;
 }
 
 // UTF-8 text in the user's character set. A path is written as configured,
@@ -99,8 +100,7 @@ void WriteText(const char* text, std::size_t length, bool isPath = false) {
 // Hands on what standard output holds, so that a note follows the report's
 // lines so far; a flush that fails counts as a write that failed.
 void FlushReport() {
-    errno = 0;
-    if (std::fflush(stdout) != 0 && WriteFailure == 0) WriteFailure = errno != 0 ? errno : EIO;
+    if (std::fflush(stdout) != 0 && WriteFailure == 0) WriteFailure = errno;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void KeepWriteFailure() {
 // A write to standard output that fails sets the stream's error indicator.
 void WriteBytes(const void* bytes, std::size_t length) {
     std::fwrite(bytes, 1, length, stdout);
-    if (std::ferror(stdout)) KeepWriteFailure();
+    if (StreamHasFailed(stdout)) KeepWriteFailure();
 }
 
 bool WriteToConsole(const wchar_t* units, std::size_t count) {

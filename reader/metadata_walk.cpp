@@ -80,7 +80,7 @@ int WalkOpenStream(std::FILE* file, bool& cutShort) {
     uint64_t markerOffset = 0;
     if (!FindFlacSignature(file, markerOffset)) {
         // A read that failed tells nothing about the file's first bytes.
-        if (!ReadHasFailed(file)) WriteReport(TextKind::Ascii, "ERROR: Invalid file signature\n");
+        if (!StreamHasFailed(file)) WriteReport(TextKind::Ascii, "ERROR: Invalid file signature\n");
         return 1;
     }
     uint64_t headerOffset = markerOffset + sizeof kFlacSignature;
@@ -96,7 +96,7 @@ int WalkOpenStream(std::FILE* file, bool& cutShort) {
         } else if (header.type == kVorbisCommentType) {
             ReportVorbisComment(state, header.length);
         }
-        if (ReadHasFailed(file)) break;
+        if (StreamHasFailed(file)) break;
         if (state.lastBlock) {
             cutShort = state.cutShort;
             break;
@@ -108,7 +108,7 @@ int WalkOpenStream(std::FILE* file, bool& cutShort) {
         headerOffset += kBlockHeaderSize + uint64_t{header.length};
         if (!SeekTo(file, headerOffset)) break;
     }
-    return ReadHasFailed(file) ? 1 : 0;
+    return StreamHasFailed(file) ? 1 : 0;
 }
 
 int WalkMetadata(const char* path) {
@@ -125,7 +125,7 @@ int WalkMetadata(const char* path) {
     const int status = WalkOpenStream(file, cutShort);
     // A failing disk or a dropped share is no cut-off file: the user is told
     // which it was.
-    const bool readFailed = ReadHasFailed(file);
+    const bool readFailed = StreamHasFailed(file);
     std::fclose(file);
     // Once, after the report: what it shows is all the file holds, but not
     // all the metadata it announced.

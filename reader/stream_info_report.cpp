@@ -51,7 +51,7 @@ void ReportStreamInfo(ReaderState& state, uint32_t length) {
     const std::size_t wanted = length < kScratchSize ? length : kScratchSize;
     if (ReadBytes(state.file, ScratchBuffer, wanted) != wanted) state.cutShort = true;
     // Fields that a failed read left out are no part of the file.
-    if (ReadHasFailed(state.file)) return;
+    if (StreamHasFailed(state.file)) return;
 
     const StreamInfo info = DecodeStreamInfo(ScratchBuffer);
     const float playtime = Playtime(info);

@@ -77,7 +77,7 @@ std::size_t ReadString(BodyCursor& body, uint32_t length, std::size_t keep, bool
 
 // Whether what the block holds may be shown: nothing more is once a read
 // has failed, since what follows would be no part of the file.
-bool ReadStillWorks(const BodyCursor& body) { return !ReadHasFailed(body.file); }
+bool ReadStillWorks(const BodyCursor& body) { return !StreamHasFailed(body.file); }
 
 // The vendor string, read after its length.
 void WriteVendorLine(BodyCursor& body, uint32_t vendorLength) {
@@ -89,13 +89,15 @@ void WriteVendorLine(BodyCursor& body, uint32_t vendorLength) {
     WriteReport(TextKind::Ascii, "\n");
 }
 
-void ReportComment(BodyCursor& body, uint32_t commentLength, bool moreFollow) {
+// False when the read failed, and the comment isn't shown.
+bool ReportComment(BodyCursor& body, uint32_t commentLength, bool moreFollow) {
     const std::size_t stored = ReadString(body, commentLength, kScratchSize, moreFollow);
-    if (!ReadStillWorks(body)) return;
+    if (!ReadStillWorks(body)) return false;
     // The line shows nothing after the zero that ends a text, so nothing
     // that an earlier, longer comment left behind it can show.
     if (stored < kCommentTextReach) ScratchBuffer[stored] = 0;
     WriteCommentLine(kCommentLabel, ScratchBuffer);
+    return true;
 }
 
 }  // namespace
@@ -119,10 +121,11 @@ void ReportVorbisComment(ReaderState& state, uint32_t length) {
             WriteReport(TextKind::Ascii, line, FormattedLength(result, sizeof line));
         }
     }
-    for (uint32_t index = 0; index < commentCount && ReadStillWorks(body); ++index) {
+    for (uint32_t index = 0; index < commentCount; ++index) {
         uint32_t commentLength = 0;
-        if (!ReadLittleEndianField(body, commentLength)) break;
-        ReportComment(body, commentLength, index + 1 < commentCount);
+        if (!ReadLittleEndianField(body, commentLength) ||
+            !ReportComment(body, commentLength, index + 1 < commentCount))
+            break;
     }
     // A read that failed ends the report where it stands: the walk then
     // ends the run.
