@@ -59,12 +59,19 @@ bool Start(const wchar_t* program, DWORD flags, HANDLE output, PROCESS_INFORMATI
         startup.hStdOutput = output;
         startup.hStdError = errors;
     }
-    if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, output != nullptr, flags, nullptr, nullptr, &startup,
-                        &process)) {
-        std::printf("cannot start the program: error %lu\n", GetLastError());
-        return false;
+    // Wine now and then refuses to start a process with ERROR_INTERNAL_ERROR
+    // (1359) while its server is busy; a second try starts it.
+    for (int tries = 1;; ++tries) {
+        if (CreateProcessW(nullptr, commandLine, nullptr, nullptr, output != nullptr, flags, nullptr, nullptr,
+                           &startup, &process))
+            return true;
+        const DWORD error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || tries == 3) {
+            std::printf("cannot start the program: error %lu\n", error);
+            return false;
+        }
+        Sleep(500);
     }
-    return true;
 }
 
 // Waits up to `milliseconds` for the process; prints "ended N" and returns
