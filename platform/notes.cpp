@@ -9,19 +9,19 @@ struct NoteText {
     NoteWords russian;
 };
 
-// In the order of Note. The Russian is worded as Windows' own messages are,
-// without ё.
+// In the order of Note.
 constexpr NoteText kNotes[] = {
     {{"arguments are ignored: this build always reports on ",
       "; to report on another file, configure with -DFLACREPORT_INPUT_PATH set to its path"},
-     {"аргументы командной строки не учитываются: эта сборка всегда выводит отчет о файле ",
-      "; чтобы получить отчет о другом файле, укажите его путь в -DFLACREPORT_INPUT_PATH при настройке сборки"}},
-    {{"the file ends inside its metadata: the report shows only what is there", ""},
-     {"файл обрывается внутри метаданных: в отчете только то, что в нем есть", ""}},
-    {{"Can't open file: ", ""}, {"Не удается открыть файл: ", ""}},
-    {{"Can't open file: not a regular file", ""}, {"Не удается открыть файл: это не обычный файл", ""}},
-    {{"Can't read the file: ", ""}, {"Не удается прочитать файл: ", ""}},
-    {{"Can't write the report: ", ""}, {"Не удается записать отчет: ", ""}},
+     {"аргументы командной строки не учитываются: эта сборка всегда выводит отчёт о файле ",
+      "; чтобы получить отчёт о другом файле, укажите его путь в -DFLACREPORT_INPUT_PATH при настройке сборки"}},
+    {{"the file ends inside its metadata: the report shows only what could be read", ""},
+     {"файл обрывается посреди метаданных: в отчёте только то, что удалось прочитать", ""}},
+    {{"Can't open file: ", ""}, {"Не удаётся открыть файл: ", ""}},
+    {{"Can't open file: it is a folder or a device, not a file", ""},
+     {"Не удаётся открыть файл: это папка или устройство, а не файл", ""}},
+    {{"Can't read the file: ", ""}, {"Не удаётся прочитать файл: ", ""}},
+    {{"Can't write the report: ", ""}, {"Не удаётся записать отчёт: ", ""}},
 };
 
 }  // namespace

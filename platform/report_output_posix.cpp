@@ -43,11 +43,13 @@ TerminalCharset UsersCharset() {
 // are worth a call.
 Destination WhereTheReportGoes() {
     if (ReportDestination == Destination::Unknown) {
+        // A reader that goes away (`| head`, a closed socket) makes the
+        // writes fail instead of killing the run: the report's then end it
+        // with status 1, a note's change nothing. Standard error may be a
+        // pipe whatever standard output is.
+        std::signal(SIGPIPE, SIG_IGN);
         struct stat output;
         const bool known = fstat(STDOUT_FILENO, &output) == 0;
-        // A reader that goes away (`| head`, a closed socket) makes the
-        // writes fail, which ends the run with status 1, instead of killing it.
-        if (!known || S_ISFIFO(output.st_mode) || S_ISSOCK(output.st_mode)) std::signal(SIGPIPE, SIG_IGN);
         const bool terminal = known && S_ISCHR(output.st_mode) && isatty(STDOUT_FILENO);
         if (!terminal)
             ReportDestination = Destination::Stream;
@@ -141,6 +143,7 @@ namespace {
 // the user's own set: after the report's lines so far, in the user's
 // character set.
 void WriteNoteLine(const char* before, const char* middle, const char* after) {
+    WhereTheReportGoes();  // which also keeps a closed pipe from killing the run
     FlushReport();
     for (const char* words : {kNotePrefix, before}) WriteInUsersSet(stderr, words, std::strlen(words));
     WriteInUsersSet(stderr, middle, std::strlen(middle), true);
@@ -155,8 +158,16 @@ void WriteNote(Note note, const char* path) {
 }
 
 void WriteSystemNote(Note note, unsigned long reason) {
-    const NoteWords words = WordsOf(note, UserLanguage());
-    WriteNoteLine(words.before, SystemWords(static_cast<int>(reason)), words.after);
+    // One language a note: English where the C library has no words of the
+    // user's own.
+    Language language = UserLanguage();
+    const char* reasonWords = SystemWords(static_cast<int>(reason), language);
+    if (reasonWords == nullptr) {
+        language = Language::English;
+        reasonWords = SystemWords(static_cast<int>(reason), language);
+    }
+    const NoteWords words = WordsOf(note, language);
+    WriteNoteLine(words.before, reasonWords, words.after);
 }
 
 bool FinishReport() {

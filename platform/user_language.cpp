@@ -18,9 +18,10 @@ constexpr uint16_t kRussianPrimaryLanguage = 0x19;  // LANG_RUSSIAN
 
 }  // namespace
 
-Language LanguageOfLocale(const char* language, const char* lcAll, const char* lcMessages, const char* lang) {
+Language LanguageOfLocale(const char* language, const char* lcAll, const char* lcMessages, const char* lang,
+                          bool loads) {
     const char* locale = IsSet(lcAll) ? lcAll : IsSet(lcMessages) ? lcMessages : lang;
-    if (!IsSet(locale) || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0)
+    if (!loads || !IsSet(locale) || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0)
         return Language::English;
     const char* decides = IsSet(language) ? language : locale;
     return SaysRussian(decides) ? Language::Russian : Language::English;

@@ -10,10 +10,13 @@ enum class Language { English, Russian };
 
 // On POSIX, by the user's locale variables, each nullptr or "" when unset:
 // the first set of LC_ALL, LC_MESSAGES and LANG names the messages' locale;
-// C or POSIX (or none) is English. Otherwise LANGUAGE, a list such as
-// "ru:en", goes first where it is set, as gettext honours it; its first
-// entry decides. A locale's language is the part before '_', '.' or '@'.
-Language LanguageOfLocale(const char* language, const char* lcAll, const char* lcMessages, const char* lang);
+// C or POSIX (or none) is English, and so is one that the C library can't
+// load (`loads` false: not installed), as its own words then are.
+// Otherwise LANGUAGE, a list such as "ru:en", goes first where it is set,
+// as gettext honours it; its first entry decides. A locale's language is
+// the part before '_', '.' or '@'.
+Language LanguageOfLocale(const char* language, const char* lcAll, const char* lcMessages, const char* lang,
+                          bool loads);
 
 // On Windows, by the user's UI language (a LANGID), which Windows' own
 // messages follow.

@@ -1,11 +1,15 @@
+#include <clocale>
 #include <cstdlib>
 
 #include "platform/user_language.h"
 
 // Asked afresh for each note, which is rare and cheap: a function-local
 // static would need the C++ runtime's guard, and with it libstdc++ loaded
-// and relocated at every start.
+// and relocated at every start. The report is written in the C locale,
+// which the messages' locale is set back to.
 Language UserLanguage() {
+    const bool loads = std::setlocale(LC_MESSAGES, "") != nullptr;
+    std::setlocale(LC_MESSAGES, "C");
     return LanguageOfLocale(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                            std::getenv("LANG"));
+                            std::getenv("LANG"), loads);
 }

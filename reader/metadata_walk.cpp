@@ -71,6 +71,20 @@ bool FindFlacSignature(std::FILE* file, uint64_t& markerOffset) {
     }
 }
 
+// Audio frames begin with a sync code whose first byte reads as a header
+// marked last, of this type: a walk of a file with no block marked last
+// ends on the first frame, which is no block the file cuts.
+constexpr uint8_t kFrameSyncType = 127;
+
+// Whether the file ends before the block whose header is at headerOffset
+// does: the walk then ends at that block (a block not marked last), or has
+// shown less than it announced (one marked last). A size that couldn't be
+// measured (0) tells nothing.
+bool FileEndsInside(const BlockHeader& header, uint64_t headerOffset, int64_t fileSize) {
+    if (header.type == kFrameSyncType || fileSize <= 0) return false;
+    return headerOffset + kBlockHeaderSize + header.length > static_cast<uint64_t>(fileSize);
+}
+
 }  // namespace
 
 int WalkOpenStream(std::FILE* file, bool& cutShort) {
@@ -98,7 +112,7 @@ int WalkOpenStream(std::FILE* file, bool& cutShort) {
         }
         if (StreamHasFailed(file)) break;
         if (state.lastBlock) {
-            cutShort = state.cutShort;
+            cutShort = state.cutShort || FileEndsInside(header, headerOffset, state.fileSize);
             break;
         }
 

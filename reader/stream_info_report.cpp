@@ -49,7 +49,8 @@ void ReportStreamInfo(ReaderState& state, uint32_t length) {
     // Fields that the body doesn't supply read as zero, never as stale bytes.
     std::memset(ScratchBuffer, 0, kScratchSize);
     const std::size_t wanted = length < kScratchSize ? length : kScratchSize;
-    if (ReadBytes(state.file, ScratchBuffer, wanted) != wanted) state.cutShort = true;
+    // A body the file cuts short is told of by the walk.
+    ReadBytes(state.file, ScratchBuffer, wanted);
     // Fields that a failed read left out are no part of the file.
     if (StreamHasFailed(state.file)) return;
 

@@ -7,6 +7,8 @@
 #   accepted       configure succeeds, and warns of no missing file
 #   warned         configure succeeds, with a warning that names INPUT_PATH
 #                  as no file
+#   folder         configure succeeds, with a warning that names INPUT_PATH
+#                  as a folder
 #   literal        the program built for INPUT_PATH opens the sample copied
 #                  there and shows INPUT_PATH exactly, byte for byte
 #   shown          the program built for INPUT_PATH, a path longer than the
@@ -58,7 +60,15 @@ if(EXPECT STREQUAL "refused")
   if(NOT output MATCHES "FLACREPORT_INPUT_PATH must be ${kind}, such as[ \n]+-DFLACREPORT_INPUT_PATH=")
     fail("the refusal doesn't name the option, the kind of path and an example")
   endif()
-elseif(EXPECT STREQUAL "accepted" OR EXPECT STREQUAL "warned")
+  # A ~ that the shell left as it is: the refusal says what to write instead.
+  string(REPLACE "\n  " " " joined "${output}")
+  if(INPUT_PATH MATCHES "^~/(.*)")
+    string(FIND "${joined}" "-DFLACREPORT_INPUT_PATH=$HOME/${CMAKE_MATCH_1}" hint)
+    if(hint EQUAL -1)
+      fail("the refusal of a path with ~ doesn't say to write $HOME instead")
+    endif()
+  endif()
+elseif(EXPECT STREQUAL "accepted" OR EXPECT STREQUAL "warned" OR EXPECT STREQUAL "folder")
   if(NOT result EQUAL 0)
     fail("configure refused FLACREPORT_INPUT_PATH=\"${INPUT_PATH}\"")
   endif()
@@ -67,13 +77,20 @@ elseif(EXPECT STREQUAL "accepted" OR EXPECT STREQUAL "warned")
   # project is cloned.
   string(REPLACE "\n  " " " joined "${output}")
   string(FIND "${joined}" "FLACREPORT_INPUT_PATH names no file (yet): \"${INPUT_PATH}\"" named)
+  string(FIND "${joined}" "FLACREPORT_INPUT_PATH names a folder, not a file: \"${INPUT_PATH}\"" folder)
   set(warning_given FALSE)
+  set(folder_named FALSE)
   if(output MATCHES "CMake Warning" AND NOT named EQUAL -1)
     set(warning_given TRUE)
   endif()
+  if(output MATCHES "CMake Warning" AND NOT folder EQUAL -1)
+    set(folder_named TRUE)
+  endif()
   if(EXPECT STREQUAL "warned" AND NOT warning_given)
     fail("no warning that \"${INPUT_PATH}\" names no file")
-  elseif(EXPECT STREQUAL "accepted" AND output MATCHES "names no file")
+  elseif(EXPECT STREQUAL "folder" AND (NOT folder_named OR warning_given))
+    fail("no warning that \"${INPUT_PATH}\" names a folder, or one that calls it no file")
+  elseif(EXPECT STREQUAL "accepted" AND output MATCHES "names (no file|a folder)")
     fail("a warning of a missing file where none was expected")
   endif()
 elseif(EXPECT STREQUAL "literal")

@@ -125,14 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
 bool UnderWindows() { return std::getenv("FLACREPORT_TEST_CRLF") != nullptr; }
 
 // Standard error says why the file can't be opened, in one line: the
-// system's words for it, or "not a regular file".
+// system's words for it, or that it is a folder or a device.
 void ExpectReason(const std::string& errors, const std::string& posixReason, bool notRegular) {
     // Russian on a Russian Windows: Windows-1251 in a file (Python's codecs).
     const std::string lead = InTestLanguage("flacreport: Can't open file: ",
-                                            "flacreport: \xCD\xE5\x20\xF3\xE4\xE0\xE5\xF2\xF1\xFF\x20\xEE\xF2\xEA\xF0\xFB"
-                                            "\xF2\xFC\x20\xF4\xE0\xE9\xEB\x3A\x20");
-    const std::string notRegularFile =
-        InTestLanguage("not a regular file", "\xFD\xF2\xEE\x20\xED\xE5\x20\xEE\xE1\xFB\xF7\xED\xFB\xE9\x20\xF4\xE0\xE9\xEB");
+                                            "flacreport: " "\xCD\xE5\x20\xF3\xE4\xE0\xB8\xF2\xF1\xFF\x20\xEE\xF2"
+                                            "\xEA\xF0\xFB\xF2\xFC\x20\xF4\xE0\xE9\xEB\x3A\x20");
+    const std::string notRegularFile = InTestLanguage(
+        "it is a folder or a device, not a file", "\xFD\xF2\xEE\x20\xEF\xE0\xEF\xEA\xE0\x20\xE8\xEB\xE8\x20\xF3\xF1\xF2\xF0\xEE\xE9\xF1\xF2"
+        "\xE2\xEE\x2C\x20\xE0\x20\xED\xE5\x20\xF4\xE0\xE9\xEB");
     if (!UnderWindows()) {
         EXPECT_EQ(errors, lead + posixReason + "\n");
         return;
@@ -167,12 +168,12 @@ TEST(WalkErrors, WhatIsNoFileCantBeOpened) {
     const RunResult directory = RunOnNoFile(NoFile::Directory);
     EXPECT_EQ(directory.output, Report("ERROR: Can't open file\n"));
     EXPECT_EQ(directory.status, 1);
-    ExpectReason(directory.errors, "not a regular file", true);
+    ExpectReason(directory.errors, "it is a folder or a device, not a file", true);
     if (UnderWindows()) return;  // a named pipe is a POSIX thing
     const RunResult fifo = RunOnNoFile(NoFile::Fifo);
     EXPECT_EQ(fifo.output, Report("ERROR: Can't open file\n"));
     EXPECT_EQ(fifo.status, 1);
-    ExpectReason(fifo.errors, "not a regular file", true);
+    ExpectReason(fifo.errors, "it is a folder or a device, not a file", true);
 }
 
 // Opening a named pipe tells whoever writes to it that a reader has come;

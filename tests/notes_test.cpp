@@ -19,7 +19,7 @@ using namespace flac;
 namespace {
 
 const std::string kEnglishCutShort =
-    "flacreport: the file ends inside its metadata: the report shows only what is there\n";
+    "flacreport: the file ends inside its metadata: the report shows only what could be read\n";
 const std::string kCutShort = CutShortNote();
 
 struct NoteCase {
@@ -65,7 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
                  kMarker + Header(true, kVorbisComment, static_cast<uint32_t>(kCommentsBody.size() - 2)) +
                      kCommentsBody.substr(0, kCommentsBody.size() - 2),
                  kCutShort},
-        NoteCase{"VendorCutByTheFile", kMarker + kThreeComments.substr(0, 4 + 4), kCutShort}),
+        NoteCase{"VendorCutByTheFile", kMarker + kThreeComments.substr(0, 4 + 4), kCutShort},
+        // Every field was shown, but the block marked last runs past the
+        // file's end: no audio is left, and the file is cut.
+        NoteCase{"PaddingMarkedLastCutByTheFile",
+                 kMarker + OneSecondBlock(false) + VorbisCommentBlock(false, "v", {"A=1"}) +
+                     Header(true, kPadding, 8192) + std::string(100, '\0'),
+                 kCutShort}),
     [](const testing::TestParamInfo<NoteCase>& info) { return std::string(info.param.name); });
 
 TEST(NotesOnArguments, AreIgnoredAndTheUserIsToldWhichFileAndHowToChooseAnother) {
@@ -79,15 +85,18 @@ TEST(NotesOnArguments, AreIgnoredAndTheUserIsToldWhichFileAndHowToChooseAnother)
                   WithLineEnds(InTestLanguage(
                       "flacreport: arguments are ignored: this build always reports on " + ShownPath() +
                           "; to report on another file, configure with -DFLACREPORT_INPUT_PATH set to its path\n",
-                      "flacreport: \xE0\xF0\xE3\xF3\xEC\xE5\xED\xF2\xFB\x20\xEA\xEE\xEC\xE0\xED\xE4\xED\xEE\xE9\x20\xF1\xF2"
-                      "\xF0\xEE\xEA\xE8\x20\xED\xE5\x20\xF3\xF7\xE8\xF2\xFB\xE2\xE0\xFE\xF2\xF1\xFF\x3A\x20\xFD\xF2\xE0\x20"
-                      "\xF1\xE1\xEE\xF0\xEA\xE0\x20\xE2\xF1\xE5\xE3\xE4\xE0\x20\xE2\xFB\xE2\xEE\xE4\xE8\xF2\x20\xEE\xF2\xF7"
-                      "\xE5\xF2\x20\xEE\x20\xF4\xE0\xE9\xEB\xE5\x20" +
+                      "flacreport: " "\xE0\xF0\xE3\xF3\xEC\xE5\xED\xF2\xFB\x20\xEA\xEE\xEC\xE0\xED\xE4\xED\xEE\xE9"
+                      "\x20\xF1\xF2\xF0\xEE\xEA\xE8\x20\xED\xE5\x20\xF3\xF7\xE8\xF2\xFB\xE2\xE0\xFE"
+                      "\xF2\xF1\xFF\x3A\x20\xFD\xF2\xE0\x20\xF1\xE1\xEE\xF0\xEA\xE0\x20\xE2\xF1\xE5"
+                      "\xE3\xE4\xE0\x20\xE2\xFB\xE2\xEE\xE4\xE8\xF2\x20\xEE\xF2\xF7\xB8\xF2\x20\xEE"
+                      "\x20\xF4\xE0\xE9\xEB\xE5\x20" +
                           ShownPath() +
-                          "\x3B\x20\xF7\xF2\xEE\xE1\xFB\x20\xEF\xEE\xEB\xF3\xF7\xE8\xF2\xFC\x20\xEE\xF2\xF7\xE5\xF2\x20\xEE"
-                          "\x20\xE4\xF0\xF3\xE3\xEE\xEC\x20\xF4\xE0\xE9\xEB\xE5\x2C\x20\xF3\xEA\xE0\xE6\xE8\xF2\xE5\x20\xE5"
-                          "\xE3\xEE\x20\xEF\xF3\xF2\xFC\x20\xE2\x20-DFLACREPORT_INPUT_PATH\x20\xEF\xF0\xE8\x20\xED\xE0\xF1\xF2"
-                          "\xF0\xEE\xE9\xEA\xE5\x20\xF1\xE1\xEE\xF0\xEA\xE8\n")))
+                          "\x3B\x20\xF7\xF2\xEE\xE1\xFB\x20\xEF\xEE\xEB\xF3\xF7\xE8\xF2\xFC\x20\xEE"
+                          "\xF2\xF7\xB8\xF2\x20\xEE\x20\xE4\xF0\xF3\xE3\xEE\xEC\x20\xF4\xE0\xE9\xEB"
+                          "\xE5\x2C\x20\xF3\xEA\xE0\xE6\xE8\xF2\xE5\x20\xE5\xE3\xEE\x20\xEF\xF3\xF2"
+                          "\xFC\x20\xE2\x20\x2D\x44\x46\x4C\x41\x43\x52\x45\x50\x4F\x52\x54\x5F\x49"
+                          "\x4E\x50\x55\x54\x5F\x50\x41\x54\x48\x20\xEF\xF0\xE8\x20\xED\xE0\xF1\xF2"
+                          "\xF0\xEE\xE9\xEA\xE5\x20\xF1\xE1\xEE\xF0\xEA\xE8\x0A")))
             << arguments;
     }
 }
@@ -100,6 +109,16 @@ TEST(NotesOnWriting, AReportThatCantBeWrittenSaysWhy) {
     EXPECT_EQ(errors, "flacreport: Can't write the report: No space left on device\n");
     EXPECT_EQ(RunWithOutputTo(kMarker + OneSecondBlock(true), "/dev/null", &errors), 0);
     EXPECT_EQ(errors, "");
+}
+
+// A note that can't be written (standard error into a pipe whose reader has
+// gone) neither kills the run nor changes its status.
+TEST(NotesOnWriting, ANoteWhoseReaderHasGoneChangesNothing) {
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and its streams";
+    const std::string stream = kMarker + OneSecondBlock(false) + kThreeComments.substr(0, 4 + 4 + 1 + 4 + 7);
+    std::string output;
+    EXPECT_EQ(RunWithNotesIntoClosedPipe(stream, output), 0);
+    EXPECT_EQ(output, RunOn(stream).output);
 }
 
 // The notes speak the user's language: Russian where the messages' locale
@@ -116,7 +135,8 @@ void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
 class NotesInTheUsersLanguage : public testing::TestWithParam<LanguageCase> {};
 
-const std::string kRussianCutShort = "flacreport: файл обрывается внутри метаданных: в отчете только то, что в нем есть\n";
+const std::string kRussianCutShort =
+    "flacreport: файл обрывается посреди метаданных: в отчёте только то, что удалось прочитать\n";
 // The C library's own words, asked of it here in Russian: "Нет такого файла
 // или каталога" where its translations are installed (libc-l10n), English
 // where they aren't.
@@ -127,8 +147,11 @@ std::string RussianWords(int code) {
     std::setlocale(LC_ALL, previous.c_str());
     return russian != nullptr ? words : "";
 }
-const std::string kRussianNoFile = "flacreport: Не удается открыть файл: " + RussianWords(ENOENT) + "\n";
 const std::string kEnglishNoFile = "flacreport: Can't open file: No such file or directory\n";
+// One language a note: English where the C library has no Russian words.
+const std::string kRussianNoFile = RussianWords(ENOENT) == "No such file or directory"
+                                       ? kEnglishNoFile
+                                       : "flacreport: Не удаётся открыть файл: " + RussianWords(ENOENT) + "\n";
 
 TEST_P(NotesInTheUsersLanguage, WhileTheReportStaysAsItIs) {
     if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher keeps its own locale";
@@ -157,13 +180,22 @@ INSTANTIATE_TEST_SUITE_P(
                     // KOI8-R bytes as Python's codecs give them
                     // (note.encode('koi8-r')): no byte 0x80..0x9F.
                     LanguageCase{"RussianKoi8r", "LANG=ru_RU.KOI8-R",
-                                 "\x66\x6C\x61\x63\x72\x65\x70\x6F\x72\x74\x3A\x20\xC6\xC1\xCA\xCC\x20\xCF\xC2\xD2\xD9"
-                                 "\xD7\xC1\xC5\xD4\xD3\xD1\x20\xD7\xCE\xD5\xD4\xD2\xC9\x20\xCD\xC5\xD4\xC1\xC4\xC1\xCE"
-                                 "\xCE\xD9\xC8\x3A\x20\xD7\x20\xCF\xD4\xDE\xC5\xD4\xC5\x20\xD4\xCF\xCC\xD8\xCB\xCF\x20"
-                                 "\xD4\xCF\x2C\x20\xDE\xD4\xCF\x20\xD7\x20\xCE\xC5\xCD\x20\xC5\xD3\xD4\xD8\x0A",
-                                 "flacreport: \xEE\xC5\x20\xD5\xC4\xC1\xC5\xD4\xD3\xD1\x20\xCF\xD4\xCB\xD2\xD9\xD4\xD8"
-                                 "\x20\xC6\xC1\xCA\xCC\x3A\x20\xEE\xC5\xD4\x20\xD4\xC1\xCB\xCF\xC7\xCF\x20\xC6\xC1\xCA"
-                                 "\xCC\xC1\x20\xC9\xCC\xC9\x20\xCB\xC1\xD4\xC1\xCC\xCF\xC7\xC1\x0A"}),
+                                 "\x66\x6C\x61\x63\x72\x65\x70\x6F\x72\x74\x3A\x20\xC6\xC1\xCA\xCC"
+                                 "\x20\xCF\xC2\xD2\xD9\xD7\xC1\xC5\xD4\xD3\xD1\x20\xD0\xCF\xD3\xD2"
+                                 "\xC5\xC4\xC9\x20\xCD\xC5\xD4\xC1\xC4\xC1\xCE\xCE\xD9\xC8\x3A\x20"
+                                 "\xD7\x20\xCF\xD4\xDE\xA3\xD4\xC5\x20\xD4\xCF\xCC\xD8\xCB\xCF\x20"
+                                 "\xD4\xCF\x2C\x20\xDE\xD4\xCF\x20\xD5\xC4\xC1\xCC\xCF\xD3\xD8\x20"
+                                 "\xD0\xD2\xCF\xDE\xC9\xD4\xC1\xD4\xD8\x0A",
+                                 "\x66\x6C\x61\x63\x72\x65\x70\x6F\x72\x74\x3A\x20\xEE\xC5\x20\xD5"
+                                 "\xC4\xC1\xA3\xD4\xD3\xD1\x20\xCF\xD4\xCB\xD2\xD9\xD4\xD8\x20\xC6"
+                                 "\xC1\xCA\xCC\x3A\x20\xEE\xC5\xD4\x20\xD4\xC1\xCB\xCF\xC7\xCF\x20"
+                                 "\xC6\xC1\xCA\xCC\xC1\x20\xC9\xCC\xC9\x20\xCB\xC1\xD4\xC1\xCC\xCF"
+                                 "\xC7\xC1\x0A"},
+                    // Where the C library can't load the messages' locale,
+                    // its words are English, and so is the whole note.
+                    LanguageCase{"RussianNotInstalled", "LANG=ru_RU", kEnglishCutShort, kEnglishNoFile},
+                    LanguageCase{"LanguageOverEnglishNotInstalled", "LANGUAGE=ru LANG=en_US.UTF-8", kEnglishCutShort,
+                                 kEnglishNoFile}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST(NotesInTheUsersLanguage, ArgumentsIgnoredInRussianNameThePathAndTheOption) {
@@ -171,8 +203,8 @@ TEST(NotesInTheUsersLanguage, ArgumentsIgnoredInRussianNameThePathAndTheOption) 
     if (!LocaleInstalled("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 isn't installed (locale-gen)";
     const RunResult result = RunInLocale(ReadWholeFile(FLACREPORT_SAMPLE), "LANG=ru_RU.UTF-8", "song.flac");
     EXPECT_EQ(result.errors, "flacreport: аргументы командной строки не учитываются: эта сборка всегда выводит "
-                             "отчет о файле " + ShownPath() +
-                             "; чтобы получить отчет о другом файле, укажите его путь в -DFLACREPORT_INPUT_PATH "
+                             "отчёт о файле " + ShownPath() +
+                             "; чтобы получить отчёт о другом файле, укажите его путь в -DFLACREPORT_INPUT_PATH "
                              "при настройке сборки\n");
     EXPECT_EQ(result.status, 0);
 }

@@ -1,6 +1,7 @@
 #include "program_runner.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
@@ -10,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -36,9 +38,54 @@ std::string ReadToEnd(int descriptor) {
     std::string text;
     char chunk[65536];
     ssize_t count;
-    // A terminal's master side ends with EIO once the program has gone.
     while ((count = read(descriptor, chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<std::size_t>(count));
     close(descriptor);
+    return text;
+}
+
+// A shell's status for what waitpid said of a child that has ended.
+int StatusOfWait(int wait) { return WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait); }
+
+// Everything the program wrote to a terminal, read from its master side
+// while the program runs (a full terminal would stop it) and after it has
+// ended; closes both sides and sets the program's status. The terminal
+// hands its writes on to the master side later than they return, so the
+// end is no sign that all has arrived: a mark written to the terminal side
+// after the program has ended arrives after everything the program wrote.
+std::string ReadTerminalToEnd(int master, int terminal, pid_t child, int& status) {
+    static const char kEndMark[] = "\x01end of the run\x01";
+    std::string text;
+    char chunk[65536];
+    bool ended = false;
+    for (;;) {
+        pollfd ready{master, POLLIN, 0};
+        if (poll(&ready, 1, ended ? 10000 : 20) < 0 && errno != EINTR) break;
+        if ((ready.revents & POLLIN) != 0) {
+            const ssize_t count = read(master, chunk, sizeof chunk);
+            if (count > 0) text.append(chunk, static_cast<std::size_t>(count));
+        } else if (ended) {
+            ADD_FAILURE() << "the terminal's end mark never arrived";
+            break;
+        }
+        if (ended) {
+            const std::size_t mark = text.find(kEndMark);
+            if (mark != std::string::npos) {
+                text.erase(mark);
+                break;
+            }
+            continue;
+        }
+        int wait = 0;
+        const pid_t done = child < 0 ? child : waitpid(child, &wait, WNOHANG);
+        if (done != 0) {
+            status = done == child && child >= 0 ? StatusOfWait(wait) : -1;
+            ended = true;
+            if (write(terminal, kEndMark, sizeof kEndMark - 1) != static_cast<ssize_t>(sizeof kEndMark - 1))
+                ADD_FAILURE() << "cannot write the terminal's end mark";
+        }
+    }
+    close(terminal);
+    close(master);
     return text;
 }
 
@@ -86,7 +133,7 @@ pid_t Start(int output, int errors, const char* locale = nullptr, const std::str
 int StatusOf(pid_t child) {
     int wait = 0;
     if (child < 0 || waitpid(child, &wait, 0) != child) return -1;
-    return WIFEXITED(wait) ? WEXITSTATUS(wait) : 128 + WTERMSIG(wait);
+    return StatusOfWait(wait);
 }
 
 // Runs the program with its standard output into a pipe and its standard
@@ -168,10 +215,11 @@ std::string InTestLanguage(const std::string& english, const std::string& russia
 // Windows-1251 (the bytes are Python's codecs').
 std::string CutShortNote() {
     return InTestLanguage(
-        "flacreport: the file ends inside its metadata: the report shows only what is there\n",
-        "flacreport: \xF4\xE0\xE9\xEB\x20\xEE\xE1\xF0\xFB\xE2\xE0\xE5\xF2\xF1\xFF\x20\xE2\xED\xF3\xF2\xF0\xE8\x20\xEC"
-        "\xE5\xF2\xE0\xE4\xE0\xED\xED\xFB\xF5\x3A\x20\xE2\x20\xEE\xF2\xF7\xE5\xF2\xE5\x20\xF2\xEE\xEB\xFC\xEA\xEE\x20"
-        "\xF2\xEE\x2C\x20\xF7\xF2\xEE\x20\xE2\x20\xED\xE5\xEC\x20\xE5\xF1\xF2\xFC\n");
+        "flacreport: the file ends inside its metadata: the report shows only what could be read\n",
+        "flacreport: " "\xF4\xE0\xE9\xEB\x20\xEE\xE1\xF0\xFB\xE2\xE0\xE5\xF2\xF1\xFF\x20\xEF\xEE\xF1\xF0\xE5\xE4"
+        "\xE8\x20\xEC\xE5\xF2\xE0\xE4\xE0\xED\xED\xFB\xF5\x3A\x20\xE2\x20\xEE\xF2\xF7\xB8\xF2\xE5"
+        "\x20\xF2\xEE\xEB\xFC\xEA\xEE\x20\xF2\xEE\x2C\x20\xF7\xF2\xEE\x20\xF3\xE4\xE0\xEB\xEE\xF1"
+        "\xFC\x20\xEF\xF0\xEE\xF7\xE8\xF2\xE0\xF2\xFC\x0A");
 }
 
 int RunWithOutputTo(const std::string& bytes, const std::string& target, std::string* errors) {
@@ -209,9 +257,7 @@ RunResult RunOnTerminal(const std::string& bytes, const char* locale, const std:
     const int master = OpenTerminal(terminal);
     if (master < 0) return result;
     const pid_t child = Start(terminal, notesToo ? terminal : -1, locale, wrapper);
-    close(terminal);
-    result.output = ReadToEnd(master);
-    result.status = StatusOf(child);
+    result.output = ReadTerminalToEnd(master, terminal, child, result.status);
     return result;
 }
 
@@ -273,9 +319,8 @@ std::size_t FirstWriteToTerminal(const std::string& bytes) {
     }
     if (size == 0) ADD_FAILURE() << "the program made no write to the terminal in 5 s";
     tcflow(terminal, TCOON);
-    close(terminal);
-    ReadToEnd(master);
-    StatusOf(child);
+    int status = -1;
+    ReadTerminalToEnd(master, terminal, child, status);
     return size;
 }
 
@@ -294,6 +339,26 @@ int RunIntoClosedSocket(const std::string& bytes, std::string& errors) {
     close(errorPipe[1]);
     errors = ReadToEnd(errorPipe[0]);
     return StatusOf(child);
+}
+
+int RunWithNotesIntoClosedPipe(const std::string& bytes, std::string& output) {
+    WriteInput(bytes, 0);
+    int errors[2];
+    if (pipe(errors) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return -1;
+    }
+    for (const int descriptor : {errors[0], errors[1]}) Private(descriptor);
+    close(errors[0]);  // the reader is gone before the program writes
+    const std::string outputPath = InputPath() + ".out";
+    const int file = Private(open(outputPath.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644));
+    const pid_t child = Start(file, errors[1]);
+    close(errors[1]);
+    const int status = StatusOf(child);
+    lseek(file, 0, SEEK_SET);
+    output = ReadToEnd(file);
+    std::remove(outputPath.c_str());
+    return status;
 }
 
 RunResult RunIntoPipeClosedEarly(const std::string& bytes) {

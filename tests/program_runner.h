@@ -91,6 +91,11 @@ std::size_t FirstWriteToTerminal(const std::string& bytes);
 // sets `errors` to what the program wrote to its standard error.
 int RunIntoClosedSocket(const std::string& bytes, std::string& errors);
 
+// Writes `bytes` as the input file and runs the program with its standard
+// output into a file and its standard error into a pipe whose reader has
+// closed; returns the exit status and sets `output` to the file's content.
+int RunWithNotesIntoClosedPipe(const std::string& bytes, std::string& output);
+
 // Writes `bytes` as the input file and runs the program into a pipe whose
 // reader takes the first line and closes its end. The output is what the
 // program wrote to its standard error.

@@ -19,6 +19,7 @@ struct LocaleCase {
     const char* lcMessages;
     const char* lang;
     Language expected;
+    bool loads = true;  // whether the C library can load the messages' locale
 };
 
 void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
@@ -27,7 +28,7 @@ class LanguageByLocale : public testing::TestWithParam<LocaleCase> {};
 
 TEST_P(LanguageByLocale, FollowsTheMessagesLocale) {
     const LocaleCase& c = GetParam();
-    EXPECT_EQ(LanguageOfLocale(c.language, c.lcAll, c.lcMessages, c.lang), c.expected);
+    EXPECT_EQ(LanguageOfLocale(c.language, c.lcAll, c.lcMessages, c.lang, c.loads), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"LanguageEntryWithCountry", "ru_RU", nullptr, nullptr, "de_DE.UTF-8", kRu},
                     LocaleCase{"EmptyLanguage", "", nullptr, nullptr, "ru_RU.UTF-8", kRu},
                     LocaleCase{"LanguageUnderC", "ru", "C", nullptr, nullptr, kEn},
-                    LocaleCase{"LanguageWithoutLocale", "ru", nullptr, nullptr, nullptr, kEn}),
+                    LocaleCase{"LanguageWithoutLocale", "ru", nullptr, nullptr, nullptr, kEn},
+                    // A locale the C library can't load leaves its words
+                    // English: so are the notes, LANGUAGE or not.
+                    LocaleCase{"RussianNotInstalled", nullptr, nullptr, nullptr, "ru_RU", kEn, false},
+                    LocaleCase{"LanguageOverEnglishNotInstalled", "ru", nullptr, nullptr, "en_US.UTF-8", kEn, false}),
     [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 TEST(LanguageByUiLanguage, RussianOfEveryRegionOnly) {
