@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         // bytes read as Windows-1251 Cyrillic instead.
         ReadingCase{"Utf8ReadAsLatin1WithCjk",
                     "\xC3\x90\xC2\xB7\xC3\x90\xC2\xB0\x20\xC3\xA6\xC2\x9D\xC2\xB1", kMojibake},
+        // A character that Windows-1251 lacks can't be a stored byte.
+        ReadingCase{"Utf8ReadAsWindows1251BesideCjk", "TITLE=Р—РІРµР·РґР° 中", kUtf8},
         // A text cut inside a letter by its own end keeps the letters before.
         ReadingCase{"Utf8ReadAsWindows1251CutInsideALetter", "Р—РІР", kTwiceCp1251},
         // A sequence broken inside the text is no UTF-8 stored twice.

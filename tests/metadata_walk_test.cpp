@@ -102,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Sizes whose seven-bit bytes all count: 300 and 20,000 bytes.
         Tagged("SizeInTwoBytes", Id3v2Tag(4, 0, kTitleFrame + std::string(300 - kTitleFrame.size(), '\0'))),
         Tagged("SizeInThreeBytes", Id3v2Tag(4, 0, kTitleFrame + std::string(20000 - kTitleFrame.size(), '\0'))),
+        // 2 MiB: the size's first byte, 01 00 00 00, counts 2^21.
+        Tagged("SizeInFourBytes", Id3v2Tag(4, 0, kTitleFrame + std::string((1u << 21) - kTitleFrame.size(), '\0'))),
         Tagged("Footer", Id3v2Tag(4, 0x10, kTitleFrame, true)),
         Tagged("FooterFlagWithoutFooter", Id3v2Tag(4, 0x10, kTitleFrame)),
         // A tag whose body happens to hold the marker: only its size counts.

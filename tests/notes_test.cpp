@@ -209,6 +209,17 @@ TEST(NotesInTheUsersLanguage, ArgumentsIgnoredInRussianNameThePathAndTheOption) 
     EXPECT_EQ(result.status, 0);
 }
 
+// A system without the C library's Russian words (no libc-l10n): a note
+// with a reason is English, reason and all; one without stays Russian.
+TEST(NotesInTheUsersLanguage, WithoutTheSystemsRussianWordsANoteWithAReasonIsEnglish) {
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher keeps its own locale";
+    if (!LocaleInstalled("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 isn't installed (locale-gen)";
+    if (!CanHideTranslations()) GTEST_SKIP() << "needs a mount namespace of its own (root)";
+    const RunResult result = RunWithoutInputOrTranslations("LANG=ru_RU.UTF-8");
+    EXPECT_EQ(result.output, Report("ERROR: Can't open file\n"));
+    EXPECT_EQ(result.errors, kEnglishNoFile);
+}
+
 // On a terminal of its own set, a note comes in that set.
 TEST(NotesInTheUsersLanguage, OnAKoi8rTerminalInKoi8r) {
     if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher keeps its own locale";

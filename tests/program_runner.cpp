@@ -240,6 +240,15 @@ RunResult RunWithoutInput(bool errorsToOutput, const char* locale) {
     return Run(errorsToOutput, "", "", locale);
 }
 
+bool CanHideTranslations() { return std::system("unshare -m --propagation private true 2>/dev/null") == 0; }
+
+RunResult RunWithoutInputOrTranslations(const char* locale) {
+    std::remove(InputPath().c_str());
+    // An empty folder over the system's translations, for the program alone.
+    return Run(false, "", "unshare -m --propagation private sh -c 'mount -t tmpfs none /usr/share/locale && exec \"$@\"' sh ",
+               locale);
+}
+
 RunResult RunOnNoFile(NoFile kind) {
     const std::string path = InputPath();
     std::remove(path.c_str());

@@ -50,6 +50,15 @@ int RunWithOutputTo(const std::string& bytes, const std::string& target, std::st
 // `locale` as RunInLocale takes it.
 RunResult RunWithoutInput(bool errorsToOutput = false, const char* locale = nullptr);
 
+// Whether this run may hide the system's translations from the program
+// (a mount namespace of its own, which needs root).
+bool CanHideTranslations();
+
+// Runs the program with no input file in place, in `locale`, with the
+// system's translations (/usr/share/locale) hidden, as on a system that has
+// none installed.
+RunResult RunWithoutInputOrTranslations(const char* locale);
+
 // Runs the program with a directory, or a named pipe that nobody writes to,
 // where the input file belongs.
 enum class NoFile { Directory, Fifo };

@@ -122,6 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
                     TerminalCase{"EmptyLcAllOverUtf8Lang", "LC_ALL= LANG=C.UTF-8", false, &kShownAsText}),
     [](const testing::TestParamInfo<TerminalCase>& info) { return std::string(info.param.name); });
 
+// A comment whose last character ends at its 259th byte, after a longer
+// one: the text ends there, whatever the longer one left after it, so the
+// line shows no cut mark.
+TEST(OnATerminal, ACommentEndingRightAfterItsLastCharacterShowsNoCutMark) {
+    if (LaunchedThroughAnotherProgram()) GTEST_SKIP() << "a launcher stands between the program and the terminal";
+    const std::string longer = "A=" + std::string(300, 'a');
+    const std::string exact = "B=" + std::string(253, 'b') + "😀";
+    const std::string block = VorbisCommentBlock(true, "v", {longer, exact});
+    const std::string stream = kMarker + OneSecondBlock(false) + block;
+    const RunResult result = RunOnTerminal(stream, "C.UTF-8");
+    EXPECT_EQ(result.output, Report(OneSecondLines(stream.size()) +
+                                    VorbisLines(block.size() - 4, "v", 2, {longer.substr(0, 256) + "…", exact})));
+}
+
 // A terminal that refuses a line in the middle of the report: the line is
 // lost, so the run is no success.
 TEST(OnATerminal, AWriteThatFailsEndsTheRunWithStatusOne) {

@@ -145,6 +145,25 @@ INSTANTIATE_TEST_SUITE_P(
                           {std::string(255, 'a') + "?", std::string(255, 'b') + "?"})),
     [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
 
+// Texts at the edges of the readings' rules; the expected bytes are
+// Python's codecs'.
+INSTANTIATE_TEST_SUITE_P(
+    ReadingEdges, VorbisCommentCases,
+    testing::Values(
+        // "Звезда" read as Windows-1251 and stored again, beside a character
+        // that Windows-1251 lacks: no stored byte, so the text is as stored.
+        Shown("Utf8StoredTwiceBesideACharacterTheCodePageLacks", "e", {"TITLE=Р—РІРµР·РґР° 中"}, "e",
+              {"TITLE=" "\xD0\x97\xD0\xB2\xD0\xB5\xD0\xB7\xD0\xB4\xD0\xB0\x20\x3F"}),
+        // "Зв" stored twice via Latin-1, then a lead byte that the end cuts
+        // off: EF (three bytes) and E0 (three bytes, a narrower second).
+        Shown("Utf8StoredTwiceCutAfterALeadEF", "e", {"TITLE=\xC3\x90\xC2\x97\xC3\x90\xC2\xB2\xC3\xAF"}, "e",
+              {"TITLE=\xC7\xE2"}),
+        Shown("Utf8StoredTwiceCutAfterALeadE0", "e", {"TITLE=\xC3\x90\xC2\x97\xC3\x90\xC2\xB2\xC3\xA0"}, "e",
+              {"TITLE=\xC7\xE2"}),
+        // An overlong form of ESC: four stray bytes, never a control.
+        Shown("OverlongFourByteEscape", "e", {"TITLE=A\xF0\x80\x80\x9B[31mRED"}, "e", {"TITLE=A????[31mRED"})),
+    [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(
     ControlBytes, VorbisCommentCases,
     testing::Values(

@@ -132,7 +132,7 @@ def missing_file():
 
 
 # A Russian Windows: the program's own words are Russian too.
-REASON = "flacreport: Не удается открыть файл: "
+REASON = "flacreport: Не удаётся открыть файл: "
 
 
 def screen_text(kind, line):

@@ -79,8 +79,8 @@ check("started in a console of its own by Explorer, it waits, and only a key pre
 output, _ = run([explorer, "dropped-file", windows_path(exe), "C:\\Музыка\\Другая песня.flac"], display=True)
 shown = output.replace(b"\r\n", b"\n").split(b"\n")
 # A Russian Windows: the note is Russian, as is the prompt.
-note = "flacreport: аргументы командной строки не учитываются: эта сборка всегда выводит отчет о файле " + \
-    windows_input + "; чтобы получить отчет о другом файле, укажите его путь в -DFLACREPORT_INPUT_PATH " + \
+note = "flacreport: аргументы командной строки не учитываются: эта сборка всегда выводит отчёт о файле " + \
+    windows_input + "; чтобы получить отчёт о другом файле, укажите его путь в -DFLACREPORT_INPUT_PATH " + \
     "при настройке сборки"
 check("a file dropped on its icon: it waits, with the note on its argument above the prompt",
       [line.decode("utf-8", "replace") for line in shown[:3]],
@@ -108,7 +108,7 @@ for _ in range(3):
         break
 full_reason = done.stderr.decode("cp1251")
 check("a full disk: status 1, and the reason in Russian on standard error",
-      [done.returncode, full_reason.startswith("flacreport: Не удается записать отчет: "), full_reason.endswith("\r\n"),
+      [done.returncode, full_reason.startswith("flacreport: Не удаётся записать отчёт: "), full_reason.endswith("\r\n"),
        full_reason.count("\n"), any("\u0400" <= c <= "\u04FF" for c in full_reason)],
       [1, True, True, 1, True])
 reader = subprocess.Popen(["wine", exe], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
@@ -119,7 +119,7 @@ check("a reader that goes away: status 1, quietly", [first, reader.wait(timeout=
       [b"Input file: ", 1, b""])
 
 # Devices at the input path.
-reason = "flacreport: Не удается открыть файл: это не обычный файл\r\n".encode("cp1251")
+reason = "flacreport: Не удаётся открыть файл: это папка или устройство, а не файл\r\n".encode("cp1251")
 for name, path in (("nul", "\\\\.\\NUL"), ("nul-ext", None), ("volume", "\\\\.\\Z:")):
     build = os.path.join(devices, name, "flacreport.exe")
     output, errors = run([build])
@@ -163,7 +163,7 @@ except UnicodeDecodeError:
     shown = ["not UTF-8: %r" % output]
 reason = shown[2] if len(shown) > 2 else ""
 check("an MSYS2 terminal: a missing file, with the reason in Russian, all in UTF-8",
-      [shown[:2], reason.startswith("flacreport: Не удается открыть файл: "),
+      [shown[:2], reason.startswith("flacreport: Не удаётся открыть файл: "),
        any("\u0400" <= c <= "\u04FF" for c in reason)],
       [["Input file: " + windows_input, "ERROR: Can't open file"], True, True])
 
