@@ -73,6 +73,14 @@ check("started in a console of its own by Explorer, it waits, and only a key pre
                       "still waiting after Ctrl pressed", "still waiting after a focus event",
                       "still waiting after a mouse event", "ended 0"])
 
+# Explorer whose own parent has ended (a restarted shell): only Explorer's
+# start counts against the program's, not that of the process that started it.
+output, _ = run([other, "orphaned-own-console", explorer, windows_path(exe)], display=True)
+check("started in a console of its own by Explorer whose parent has ended, it waits all the same",
+      lines(output), ["waiting", "still waiting after a key released", "still waiting after Shift pressed",
+                      "still waiting after Ctrl pressed", "still waiting after a focus event",
+                      "still waiting after a mouse event", "ended 0"])
+
 # A file dropped on the program's icon: Explorer passes it as an argument.
 # The program still reports on its own file, and the note that says so
 # stands above the prompt.

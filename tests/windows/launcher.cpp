@@ -23,6 +23,9 @@
 //     makes the named pipe \\.\pipe\NAME, runs PROGRAM (built to read that
 //     path) with this standard output, and prints "status N" and whether a
 //     client connected to the pipe: "connected: no" or "connected: yes".
+//   launcher orphaned-own-console LAUNCHER PROGRAM
+//     as own-console, run by LAUNCHER (explorer.exe, say) whose own parent
+//     has ended before PROGRAM starts; prints what own-console prints.
 //   launcher pty PROGRAM [NAME]
 //     runs PROGRAM with its standard output and standard error on a named
 //     pipe that is named as an MSYS2 terminal's, NAME or by default
@@ -278,9 +281,62 @@ int Pty(const wchar_t* program, const wchar_t* pipeName) {
     return static_cast<int>(status);
 }
 
+// Starts a command line with this process's standard handles; false, with
+// a line that says why, when it can't.
+bool StartInheriting(const std::wstring& commandLine, PROCESS_INFORMATION& process) {
+    std::wstring line = commandLine;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (CreateProcessW(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) return true;
+    std::printf("cannot start a launcher: error %lu\n", GetLastError());
+    return false;
+}
+
+// The event by which the last launcher of a chain says it is done.
+constexpr wchar_t kChainDone[] = L"flacreport-launcher-chain-done";
+
+// A parent whose own parent has ended: this launcher starts a second one
+// ("leave-behind"), which starts LAUNCHER ("own-console-after") and ends at
+// once; LAUNCHER waits for it to end, then starts PROGRAM in a console of
+// its own as own-console does. Only the parent's start counts, not its
+// parent's, which has gone. This one waits for the chain to finish.
+int OrphanedOwnConsole(const wchar_t* launcher, const wchar_t* program) {
+    static wchar_t self[32768];
+    GetModuleFileNameW(nullptr, self, sizeof self / sizeof self[0]);
+    const HANDLE done = CreateEventW(nullptr, TRUE, FALSE, kChainDone);
+    PROCESS_INFORMATION middle;
+    if (done == nullptr ||
+        !StartInheriting(L"\"" + std::wstring(self) + L"\" leave-behind \"" + launcher + L"\" \"" + program + L"\"",
+                         middle))
+        return 2;
+    WaitForSingleObject(middle.hProcess, 10000);
+    if (WaitForSingleObject(done, 60000) != WAIT_OBJECT_0) std::printf("the chain never finished\n");
+    return 0;
+}
+
+int LeaveBehind(const wchar_t* launcher, const wchar_t* program) {
+    PROCESS_INFORMATION last;
+    const std::wstring line = L"\"" + std::wstring(launcher) + L"\" own-console-after " +
+                              std::to_wstring(GetCurrentProcessId()) + L" \"" + program + L"\"";
+    return StartInheriting(line, last) ? 0 : 2;
+}
+
+int OwnConsoleAfter(const wchar_t* parentId, const wchar_t* program) {
+    const HANDLE parent = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(std::wcstoul(parentId, nullptr, 10)));
+    if (parent != nullptr) WaitForSingleObject(parent, 10000);
+    const int status = OwnConsole(program);
+    const HANDLE done = OpenEventW(EVENT_MODIFY_STATE, FALSE, kChainDone);
+    if (done != nullptr) SetEvent(done);
+    return status;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 4 && std::wcscmp(argv[1], L"orphaned-own-console") == 0)
+        return OrphanedOwnConsole(argv[2], argv[3]);
+    if (argc == 4 && std::wcscmp(argv[1], L"leave-behind") == 0) return LeaveBehind(argv[2], argv[3]);
+    if (argc == 4 && std::wcscmp(argv[1], L"own-console-after") == 0) return OwnConsoleAfter(argv[2], argv[3]);
     if (argc == 3 && std::wcscmp(argv[1], L"own-console") == 0) return OwnConsole(argv[2]);
     if (argc == 3 && std::wcscmp(argv[1], L"key-during-report") == 0) return KeyDuringReport(argv[2]);
     if (argc == 4 && std::wcscmp(argv[1], L"dropped-file") == 0) return DroppedFile(argv[2], argv[3]);

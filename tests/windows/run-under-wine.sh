@@ -7,7 +7,8 @@
 # - builds flacreport.exe to read a file in a folder named in Cyrillic and
 #   runs the end-to-end tests against it through a pipe: every line must end
 #   in CR LF, and the path line shows the Windows path in Windows-1251; then
-#   checks its version resource against the version CMake configured;
+#   checks its version resource against the version CMake configured, in
+#   English and in Russian (version_check.py);
 # - builds it for a path of more than 260 UTF-16 units in Cyrillic folders,
 #   and for a folder whose name holds characters that Windows-1251 lacks
 #   (the path line shows '?' for each), and runs the walk and comment cases;
@@ -118,6 +119,8 @@ for tag_and_value in "FileVersion=$version" "ProductVersion=$version" "FileVersi
     fi
     echo "  $tag: $value"
 done
+# Explorer shows the block of the system's language: English and Russian.
+python3 "$root/tests/windows/version_check.py" "$exe" "$version"
 
 # The Windows glue as only Windows starts the program: from Explorer in a
 # console of its own (under xvfb-run: Wine needs a display for it), with a
