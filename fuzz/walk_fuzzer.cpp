@@ -4,13 +4,14 @@
 // another in-memory file, and every report is checked: whatever the input,
 // no byte in it may be one that drives a terminal.
 //
-// The converter also runs on its own, on the input's bytes in a heap area
-// exactly as long as it may read, and into one exactly as long as it may
-// write: inside the report its source is the 2 KiB scratch buffer, where the
-// sanitizer sees no read that strays a few bytes past its reach. So do the
-// comment lines that a screen gets (UTF-8 for a terminal, UTF-16 for a
-// Windows console), which the report into a file never makes; they are
-// checked for control characters too.
+// A comment's lines also run on their own, on the input's bytes in a heap
+// area exactly as long as the comment: inside the report its bytes lie in
+// the 2 KiB scratch buffer, where the sanitizer sees no read that strays
+// past the comment. So do the comment lines that a screen gets (UTF-8 for a
+// terminal, UTF-16 for a Windows console), which the report into a file
+// never makes; they are checked for control characters too, and the file's
+// line against the screen's: the same characters, each as its Windows-1251
+// byte or '?'.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -22,10 +23,11 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/comment_line.h"
-#include "platform/console_text.h"
-#include "reader/metadata_walk.h"
-#include "text/utf8_to_cp1251.h"
+#include "flac/metadata_walk.h"
+#include "output/console_text.h"
+#include "output/destination_text.h"
+#include "text/comment_text.h"
+#include "text/windows_1251.h"
 
 // The checks read every byte of every line: traced for coverage, their
 // loops would cost more than the code they check, and find nothing new.
@@ -64,12 +66,13 @@ NOT_TRACED void CheckReportAndRewind() {
     if (lseek(gOutputFd, 0, SEEK_SET) != 0) std::abort();
 }
 
-// At most 256 converted bytes and the terminating zero.
-constexpr std::size_t kConverterOutput = kConvertedSourceBytes + 1;
-// The converter runs from each of the input's first bytes, so that the
-// characters of a text land on every position of the examined bytes, the
-// last ones among them.
-constexpr std::size_t kConverterStarts = 64;
+// A comment's lines run on each of the input's first bytes as a comment's
+// start, so that its characters land on every position of the line's span,
+// the last ones among them.
+constexpr std::size_t kCommentStarts = 64;
+// The longest comment they run on: past the line's span and the last
+// character that can begin within it.
+constexpr std::size_t kLongestComment = kLineBytes + 8;
 
 // A C1 control U+0080..U+009F in UTF-8 drives a terminal as ESC does.
 NOT_TRACED void CheckScreenLine(const char* line, std::size_t length) {
@@ -94,31 +97,38 @@ NOT_TRACED bool CheckConsoleUnits(const wchar_t* units, std::size_t count) {
     return true;
 }
 
-void ConvertAlone(const uint8_t* data, size_t size) {
-    // Heap areas exactly as long as each reader may read or write, made once:
-    // the sanitizer sees any byte past their ends.
-    static const std::unique_ptr<uint8_t[]> source(new uint8_t[kConverterReach]);
-    static const std::unique_ptr<uint8_t[]> output(new uint8_t[kConverterOutput]);
-    for (std::size_t start = 0; start < size && start < kConverterStarts; ++start) {
-        const std::size_t count = size - start < kConverterReach ? size - start : kConverterReach;
-        std::memcpy(source.get(), data + start, count);
-        std::memset(source.get() + count, 0, kConverterReach - count);
-        const int result = Utf8ToCp1251(output.get(), source.get());
-        if (result != 0 && result != 1) std::abort();
+// The file's line is the screen's characters, each as its Windows-1251
+// byte or '?', whatever the reading.
+NOT_TRACED void CheckFileLineAgainstTheScreens(const uint8_t* comment, std::size_t length) {
+    uint8_t line[kLineBytes];
+    const std::size_t written = Utf8ToCp1251(line, comment, length);
+    CommentText text;
+    ReadCommentText(comment, length, text);
+    if (written != text.count) std::abort();
+    for (std::size_t i = 0; i < written; ++i) {
+        const uint8_t byte = Cp1251ByteFor(text.characters[i]);
+        if (line[i] != (byte != 0 ? byte : '?')) {
+            std::fprintf(stderr, "file line byte %zu differs from the screen's character\n", i);
+            std::abort();
+        }
     }
-    // The screen lines once, from the input's start: they walk the text by
-    // characters, not by words, and the converter's starts already put
-    // every character at every position. They read one byte further than
-    // the converter, to tell whether the text goes on.
-    static const std::unique_ptr<uint8_t[]> text(new uint8_t[kShownTextReach]);
-    const std::size_t count = size < kShownTextReach ? size : kShownTextReach;
-    std::memcpy(text.get(), data, count);
-    std::memset(text.get() + count, 0, kShownTextReach - count);
+}
+
+void LinesAlone(const uint8_t* data, size_t size) {
     static constexpr char kLabel[] = "CommentLine: ";
-    std::size_t length = 0;
-    CheckScreenLine(Utf8CommentLine(kLabel, sizeof kLabel - 1, text.get(), length), length);
-    PutConsoleCommentLine(kLabel, sizeof kLabel - 1, text.get());
-    FlushConsoleText();
+    static char screenLine[kUtf8LineRoom];
+    for (std::size_t start = 0; start < size && start < kCommentStarts; ++start) {
+        const std::size_t length = std::min(size - start, kLongestComment);
+        // A heap area exactly as long as the comment: the sanitizer sees any
+        // byte read past its end.
+        const std::unique_ptr<uint8_t[]> comment(new uint8_t[length]);
+        std::memcpy(comment.get(), data + start, length);
+        CheckFileLineAgainstTheScreens(comment.get(), length);
+        CheckScreenLine(screenLine,
+                        Utf8CommentLine(screenLine, kLabel, sizeof kLabel - 1, comment.get(), length, kCutMarkUtf8));
+        PutConsoleCommentLine(kLabel, sizeof kLabel - 1, comment.get(), length);
+        FlushConsoleText();
+    }
 }
 
 }  // namespace
@@ -141,6 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int status = WalkOpenStream(gInput, cutShort);
     if (status != 0 && status != 1) std::abort();
     CheckReportAndRewind();
-    ConvertAlone(data, size);
+    LinesAlone(data, size);
     return 0;
 }

@@ -10,7 +10,7 @@ char ExpectedCp1251Byte(const std::string& utf8Character) {
 }
 
 #if defined(_WIN32)
-#include "platform/windows_api.h"
+#include "system/windows_api.h"
 
 namespace {
 constexpr UINT kCp1251 = 1251;

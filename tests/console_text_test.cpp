@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/console_text.h"
+#include "output/console_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/console_window.h"
+#include "system/console_window.h"
 
 namespace {
 

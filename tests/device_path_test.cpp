@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/device_path.h"
+#include "system/device_path.h"
 
 namespace {
 

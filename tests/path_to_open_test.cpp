@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/file_access.h"
+#include "system/file_access.h"
 
 namespace {
 

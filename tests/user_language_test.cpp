@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/user_language.h"
+#include "report/user_language.h"
 
 namespace {
 

@@ -160,8 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
               {"TITLE=\xC7\xE2"}),
         Shown("Utf8StoredTwiceCutAfterALeadE0", "e", {"TITLE=\xC3\x90\xC2\x97\xC3\x90\xC2\xB2\xC3\xA0"}, "e",
               {"TITLE=\xC7\xE2"}),
-        // An overlong form of ESC: four stray bytes, never a control.
-        Shown("OverlongFourByteEscape", "e", {"TITLE=A\xF0\x80\x80\x9B[31mRED"}, "e", {"TITLE=A????[31mRED"})),
+        // An overlong form of ESC: four stray bytes, never a control. After
+        // a Z they are '?' each; after an A, which looks Cyrillic, they read
+        // as Windows-1251 "рЂЂ›" (three Cyrillic letters to one lookalike).
+        Shown("OverlongFourByteEscape", "e", {"TITLE=Z\xF0\x80\x80\x9B[31mRED"}, "e", {"TITLE=Z????[31mRED"}),
+        Shown("OverlongFourByteEscapeAfterALookalike", "e", {"TITLE=A\xF0\x80\x80\x9B[31mRED"}, "e",
+              {"TITLE=A\xF0\x80\x80\x9B[31mRED"})),
     [](const testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

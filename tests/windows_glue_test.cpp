@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/console_window.h"
-#include "platform/file_access.h"
-#include "platform/windows_api.h"
+#include "system/console_window.h"
+#include "system/file_access.h"
+#include "system/windows_api.h"
 
 namespace {
 

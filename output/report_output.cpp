@@ -1,0 +1,92 @@
+// What every platform's output shares: each piece of the report encoded for
+// where it goes; each platform's own half lives in destination_posix.cpp or
+// destination_windows.cpp.
+#include "output/report_output.h"
+
+#include "output/console_text.h"
+#include "output/destination.h"
+#include "output/destination_text.h"
+#include "text/utf8.h"
+
+namespace {
+
+bool DestinationKnown = false;
+Destination Where = Destination::FileOrPipe;
+
+// Room for the longest vendor string a report shows (2047 bytes), each of
+// its stray bytes as U+FFFD.
+char VendorLine[3 * 2048];
+char CommentLine[kUtf8LineRoom];
+
+// UTF-8 text to a Windows console, a stray byte as U+FFFD.
+void PutConsoleUtf8(const char* text, std::size_t length) {
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text);
+    for (std::size_t at = 0; at < length;) {
+        const Utf8Character character = DecodeUtf8OrStrayByte(bytes + at, length - at);
+        PutConsoleCharacter(character.codePoint);
+        at += character.length;
+    }
+}
+
+// UTF-8 text, as the destination shows it.
+void WriteText(const char* text, std::size_t length) {
+    switch (ReportDestination()) {
+        case Destination::Console:
+            PutConsoleUtf8(text, length);
+            break;
+        case Destination::OtherSetTerminal:
+            WriteInTerminalSet(text, length, false);
+            break;
+        case Destination::FileOrPipe:
+        case Destination::Utf8Terminal:
+            WriteOutput(text, length);
+            break;
+    }
+}
+
+}  // namespace
+
+Destination ReportDestination() {
+    if (!DestinationKnown) {
+        Where = FindDestination();
+        DestinationKnown = true;
+    }
+    return Where;
+}
+
+void WriteReportText(const char* text, std::size_t length) { WriteText(text, length); }
+
+void WritePath(const char* path) { WritePathTo(ReportDestination(), path); }
+
+void WriteVendor(const uint8_t* vendor, std::size_t length) {
+    const Destination destination = ReportDestination();
+    // A terminal of another set shows a stray byte as '?' itself.
+    const bool screen = destination == Destination::Console || destination == Destination::Utf8Terminal;
+    WriteText(VendorLine, VendorText(VendorLine, vendor, length, screen));
+}
+
+void WriteComment(const char* label, std::size_t labelLength, const uint8_t* comment, std::size_t length) {
+    switch (ReportDestination()) {
+        case Destination::FileOrPipe:
+            WriteOutput(CommentLine, Cp1251CommentLine(CommentLine, label, labelLength, comment, length));
+            break;
+        case Destination::Console:
+            PutConsoleCommentLine(label, labelLength, comment, length);
+            break;
+        case Destination::Utf8Terminal:
+            WriteOutput(CommentLine, Utf8CommentLine(CommentLine, label, labelLength, comment, length, kCutMarkUtf8));
+            break;
+        case Destination::OtherSetTerminal:
+            WriteInTerminalSet(
+                CommentLine,
+                Utf8CommentLine(CommentLine, label, labelLength, comment, length, TerminalSetCutMark()), false);
+            break;
+    }
+}
+
+ReportEnd FinishReport() {
+    ReportEnd end{true, false, 0};
+    end.reason = FinishOutput(end.readerGone);
+    end.written = end.reason == 0;
+    return end;
+}
