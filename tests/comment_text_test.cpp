@@ -126,7 +126,39 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Motorhead", "Motörhead", kUtf8}, ReadingCase{"Aero", "Ærø", kUtf8},
         // Genuine UTF-8 of "été" read as Latin-1: its repair is Western,
         // which is never guessed.
-        ReadingCase{"EteReadAsLatin1", "Ã©tÃ©", kUtf8}),
+        ReadingCase{"EteReadAsLatin1", "Ã©tÃ©", kUtf8},
+        // Text that Windows' own decoders garbled, made as Python's codecs
+        // make it but for the bytes a code page leaves unassigned, which
+        // Windows decodes to their C1 code points: "Игорь Николаев" read as
+        // Windows-1251, its И's 0x98 as U+0098.
+        ReadingCase{"Utf8ReadAsWindows1251WithI",
+                    "\xD0\xA0\xC2\x98\xD0\xA0\xD1\x96\xD0\xA0\xD1\x95\xD0\xA1\xD0\x82\xD0\xA1\xD0\x8A\x20\xD0\xA0"
+                    "\xD1\x9C\xD0\xA0\xD1\x91\xD0\xA0\xD1\x94\xD0\xA0\xD1\x95\xD0\xA0\xC2\xBB\xD0\xA0\xC2\xB0\xD0\xA0"
+                    "\xC2\xB5\xD0\xA0\xD0\x86",
+                    kTwiceCp1251},
+        // "Звезда" read as Windows-1252, its 0x97 as "—".
+        ReadingCase{"Utf8ReadAsWindows1252", "Ð—Ð²ÐµÐ·Ð´Ð°", kTwiceLatin1},
+        // "Кино — Группа крови" in Windows-1251, read as Windows-1252.
+        ReadingCase{"Windows1251ReadAsWindows1252", "Êèíî — Ãðóïïà êðîâè", kMojibake},
+        // Both spellings of 0x97 in one text: "—" and U+0097.
+        ReadingCase{"Windows1252AndC1Mixed", "Ð—Ð\xC2\x97Ð²", kTwiceLatin1},
+        // "Антонин Дворжак (Antonín Dvořák)" read as Windows-1251: its text
+        // holds letters Windows-1251 lacks.
+        ReadingCase{"Utf8ReadAsWindows1251BeyondTheCodePage", "РђРЅС‚РѕРЅРёРЅ Р”РІРѕСЂР¶Р°Рє (AntonГ­n DvoЕ™ГЎk)",
+                    kTwiceCp1251},
+        // Raw Windows-1251 with Latin lookalike letters: "Группа крoви" (a
+        // Latin o) and Ukrainian "Iрина Бiлик" typed on a Russian layout.
+        ReadingCase{"Windows1251WithALatinO", "\xC3\xF0\xF3\xEF\xEF\xE0\x20\xEA\xF0\x6F\xE2\xE8", kCp1251},
+        ReadingCase{"Windows1251WithLatinI", "\x49\xF0\xE8\xED\xE0\x20\xC1\x69\xEB\xE8\xEA", kCp1251},
+        // A lookalike in a word of fewer than three Cyrillic letters to it,
+        // or a letter that looks like none: no Cyrillic reading.
+        ReadingCase{"TwoCyrillicToOneLookalike", "\xEA\xF0\x6F \xE0\xE1", kUtf8},
+        ReadingCase{"NoLookalikeBesideCyrillic", "\xEA\xF0\xEE\xE2\x7A", kUtf8},
+        // Western text stays as it is: raw Latin-1 "coração" and "HÁTÍÐ",
+        // clean UTF-8 with typography.
+        ReadingCase{"Latin1Coracao", "\x63\x6F\x72\x61\xE7\xE3\x6F", kUtf8},
+        ReadingCase{"Latin1Hatid", "\x48\xC1\x54\xCD\xD0", kUtf8},
+        ReadingCase{"GenuineUtf8WesternTypography", "Björk — “Homogenic”… (Café)", kUtf8}),
     [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
 
 // The decision reads no further than the line shows: a zero ends it, and
