@@ -5,30 +5,29 @@
 #include <string>
 
 #include "system/console_window.h"
-#include "system/file_access.h"
+#include "system/error_messages.h"
 #include "system/windows_api.h"
 
 namespace {
 
-std::wstring MessageFor(unsigned long code) {
-    wchar_t text[512];
-    const std::size_t length = SystemMessageLine(code, text, sizeof text / sizeof text[0]);
-    EXPECT_EQ(std::wstring(text).size(), length) << "zero-terminated at its length";
-    return std::wstring(text, length);
+std::string MessageFor(unsigned long code) {
+    const char* message = ErrorMessage(code, true);
+    EXPECT_NE(message, nullptr);
+    return message != nullptr ? message : "";
 }
 
-TEST(SystemMessageLine, OneLineOfTheSystemsWords) {
-    const std::wstring message = MessageFor(ERROR_FILE_NOT_FOUND);
+TEST(ErrorMessage, OneLineOfTheSystemsWords) {
+    const std::string message = MessageFor(ERROR_FILE_NOT_FOUND);
     EXPECT_FALSE(message.empty());
-    EXPECT_EQ(message.find_first_of(L"\r\n"), std::wstring::npos);
-    EXPECT_NE(message.back(), L' ');
-    EXPECT_EQ(MessageFor(0xDEADBEEF), L"error 3735928559") << "a code with no message";
+    EXPECT_EQ(message.find_first_of("\r\n"), std::string::npos);
+    EXPECT_NE(message.back(), ' ');
+    EXPECT_EQ(MessageFor(0xDEADBEEF), "error 3735928559") << "a code with no message";
 }
 
 // "%1 is not a valid Win32 application.": the insert is for the message's
 // own caller to fill; read without leave to keep it, the message is lost.
-TEST(SystemMessageLine, AMessageWithAnInsertKeepsItAsWritten) {
-    EXPECT_NE(MessageFor(ERROR_BAD_EXE_FORMAT).find(L"%1"), std::wstring::npos);
+TEST(ErrorMessage, AMessageWithAnInsertKeepsItAsWritten) {
+    EXPECT_NE(MessageFor(ERROR_BAD_EXE_FORMAT).find("%1"), std::string::npos);
 }
 
 TEST(ProcessStart, OnlyAProcessThatStartedNoLaterCountsAsStartedFirst) {
