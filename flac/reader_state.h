@@ -1,5 +1,7 @@
 #pragma once
 
+// The state the walk and the block reports share while one file is read.
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

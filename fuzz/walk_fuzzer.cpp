@@ -115,7 +115,6 @@ NOT_TRACED void CheckFileLineAgainstTheScreens(const uint8_t* comment, std::size
 }
 
 void LinesAlone(const uint8_t* data, size_t size) {
-    static constexpr char kLabel[] = "CommentLine: ";
     static char screenLine[kUtf8LineRoom];
     for (std::size_t start = 0; start < size && start < kCommentStarts; ++start) {
         const std::size_t length = std::min(size - start, kLongestComment);
@@ -124,9 +123,8 @@ void LinesAlone(const uint8_t* data, size_t size) {
         const std::unique_ptr<uint8_t[]> comment(new uint8_t[length]);
         std::memcpy(comment.get(), data + start, length);
         CheckFileLineAgainstTheScreens(comment.get(), length);
-        CheckScreenLine(screenLine,
-                        Utf8CommentLine(screenLine, kLabel, sizeof kLabel - 1, comment.get(), length, kCutMarkUtf8));
-        PutConsoleCommentLine(kLabel, sizeof kLabel - 1, comment.get(), length);
+        CheckScreenLine(screenLine, Utf8CommentLine(screenLine, comment.get(), length, kCutMarkUtf8));
+        PutConsoleCommentLine(comment.get(), length);
         FlushConsoleText();
     }
 }

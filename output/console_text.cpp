@@ -1,3 +1,4 @@
+// Text for a Windows console, gathered as UTF-16 units.
 #include "output/console_text.h"
 
 namespace {

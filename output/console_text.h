@@ -1,5 +1,7 @@
 #pragma once
 
+// Text for a Windows console, as UTF-16 units.
+
 #include <cstddef>
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// The names of Cygwin's and MSYS2's terminal pipes.
 #include "output/cygwin_pty.h"
 
 #include <cwchar>

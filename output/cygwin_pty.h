@@ -1,5 +1,7 @@
 #pragma once
 
+// The names of Cygwin's and MSYS2's terminal pipes.
+
 #include <cstddef>
 
 // Cygwin's and MSYS2's terminals (mintty, Git Bash) show UTF-8 but are no

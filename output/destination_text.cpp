@@ -6,27 +6,14 @@
 #include "output/console_text.h"
 #include "text/control_characters.h"
 
-namespace {
-
-std::size_t ShownLabelLength(std::size_t labelLength) {
-    return labelLength < kMaxLabelLength ? labelLength : kMaxLabelLength;
-}
-
-}  // namespace
-
-std::size_t Cp1251CommentLine(char* out, const char* label, std::size_t labelLength, const uint8_t* comment,
-                              std::size_t length) {
-    std::size_t used = ShownLabelLength(labelLength);
-    std::memcpy(out, label, used);
-    used += Utf8ToCp1251(reinterpret_cast<uint8_t*>(out + used), comment, length);
+std::size_t Cp1251CommentLine(char* out, const uint8_t* comment, std::size_t length) {
+    std::size_t used = Utf8ToCp1251(reinterpret_cast<uint8_t*>(out), comment, length);
     out[used++] = '\n';
     return used;
 }
 
-std::size_t Utf8CommentLine(char* out, const char* label, std::size_t labelLength, const uint8_t* comment,
-                            std::size_t length, const char* cutMark) {
-    std::size_t used = ShownLabelLength(labelLength);
-    std::memcpy(out, label, used);
+std::size_t Utf8CommentLine(char* out, const uint8_t* comment, std::size_t length, const char* cutMark) {
+    std::size_t used = 0;
     CommentText text;
     ReadCommentText(comment, length, text);
     for (std::size_t i = 0; i < text.count; ++i)
@@ -37,9 +24,7 @@ std::size_t Utf8CommentLine(char* out, const char* label, std::size_t labelLengt
     return used;
 }
 
-void PutConsoleCommentLine(const char* label, std::size_t labelLength, const uint8_t* comment, std::size_t length) {
-    for (std::size_t i = 0, shown = ShownLabelLength(labelLength); i < shown; ++i)
-        PutConsoleCharacter(static_cast<uint8_t>(label[i]));
+void PutConsoleCommentLine(const uint8_t* comment, std::size_t length) {
     CommentText text;
     ReadCommentText(comment, length, text);
     for (std::size_t i = 0; i < text.count; ++i) PutConsoleCharacter(text.characters[i]);

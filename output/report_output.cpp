@@ -65,21 +65,20 @@ void WriteVendor(const uint8_t* vendor, std::size_t length) {
     WriteText(VendorLine, VendorText(VendorLine, vendor, length, screen));
 }
 
-void WriteComment(const char* label, std::size_t labelLength, const uint8_t* comment, std::size_t length) {
+void WriteComment(const uint8_t* comment, std::size_t length) {
     switch (ReportDestination()) {
         case Destination::FileOrPipe:
-            WriteOutput(CommentLine, Cp1251CommentLine(CommentLine, label, labelLength, comment, length));
+            WriteOutput(CommentLine, Cp1251CommentLine(CommentLine, comment, length));
             break;
         case Destination::Console:
-            PutConsoleCommentLine(label, labelLength, comment, length);
+            PutConsoleCommentLine(comment, length);
             break;
         case Destination::Utf8Terminal:
-            WriteOutput(CommentLine, Utf8CommentLine(CommentLine, label, labelLength, comment, length, kCutMarkUtf8));
+            WriteOutput(CommentLine, Utf8CommentLine(CommentLine, comment, length, kCutMarkUtf8));
             break;
         case Destination::OtherSetTerminal:
-            WriteInTerminalSet(
-                CommentLine,
-                Utf8CommentLine(CommentLine, label, labelLength, comment, length, TerminalSetCutMark()), false);
+            WriteInTerminalSet(CommentLine, Utf8CommentLine(CommentLine, comment, length, TerminalSetCutMark()),
+                               false);
             break;
     }
 }

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr char kSeparatorLine[] = "-----------------------\n";
-constexpr char kCommentLabel[] = "CommentLine: ";
 constexpr double kTwoToThe64 = 18446744073709551616.0;
 
 // The length of what snprintf wrote into a buffer of bufferSize bytes, given
@@ -92,7 +91,8 @@ void WriteCommentCountLine(uint32_t count) {
 }
 
 void WriteCommentLine(const uint8_t* comment, std::size_t length) {
-    WriteComment(kCommentLabel, sizeof kCommentLabel - 1, comment, length);
+    WriteReportText("CommentLine: ");
+    WriteComment(comment, length);
 }
 
 void WriteSeparatorLine() { WriteReportText(kSeparatorLine); }

@@ -3,11 +3,10 @@
 
 #include <cstring>
 
+#include "system/ascii_names.h"
 #include "system/user_locale.h"
 
 namespace {
-
-bool IsSet(const char* value) { return value != nullptr && *value != 0; }
 
 // The language part of a locale name or of a LANGUAGE entry: "ru" of
 // ru_RU.UTF-8, ru@petr1708 and ru:en.

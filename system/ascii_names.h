@@ -1,5 +1,7 @@
 #pragma once
 
+// Case-blind comparisons of ASCII words in locale and Windows names.
+
 #include <cstddef>
 #include <cwchar>
 
@@ -7,6 +9,10 @@
 // names, which the C library matches in any case, and Windows file and
 // device names, which Windows matches so too. A letter beyond ASCII stays as
 // it is: no locale decides how these names compare.
+
+// Whether a locale variable's value counts as set: an empty one is as good
+// as unset, as the C library takes it.
+inline bool IsSet(const char* value) { return value != nullptr && *value != 0; }
 
 inline char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 inline wchar_t AsciiUpper(wchar_t unit) {

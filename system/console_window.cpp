@@ -1,3 +1,4 @@
+// The console window's decisions, from facts the caller gathers.
 #include "system/console_window.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Windows paths that name a device rather than a file.
 #include "system/device_path.h"
 
 #include <cstddef>

@@ -60,16 +60,8 @@ bool SkipForward(std::FILE* file, uint64_t count);
 std::size_t ReadBytes(std::FILE* file, uint8_t* destination, std::size_t count);
 
 // Whether a read or a write of the stream has failed (its error indicator),
-// as opposed to a read finding the stream's end. Asked once a comment and
-// once a write: the program has one thread and each stream is its own, so
-// glibc's unlocked form, inline, takes no lock and makes no call.
-inline bool StreamHasFailed(std::FILE* stream) {
-#if defined(__GLIBC__)
-    return ferror_unlocked(stream) != 0;
-#else
-    return std::ferror(stream) != 0;
-#endif
-}
+// as opposed to a read finding the stream's end.
+inline bool StreamHasFailed(std::FILE* stream) { return std::ferror(stream) != 0; }
 
 // The system's error code for the first read that failed, kept when it
 // failed (later calls may change errno); 0 while none has.

@@ -19,7 +19,6 @@ int64_t FileSize(std::FILE* file) {
 }
 unsigned long ReadFailureReason() { return static_cast<unsigned long>(errno); }
 
-
 // Only a regular file is a FLAC file: a directory would read as a stream
 // without the marker, and a pipe or a terminal could keep the run waiting
 // for input. Opening a device can act on it (a serial line raises its modem

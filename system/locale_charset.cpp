@@ -1,3 +1,4 @@
+// The rule of which character set a POSIX terminal shows.
 #include "system/locale_charset.h"
 
 #include <cstring>
@@ -5,8 +6,6 @@
 #include "system/ascii_names.h"
 
 namespace {
-
-bool IsSet(const LocaleVariable& variable) { return variable.value != nullptr && *variable.value != 0; }
 
 bool IsPlainCLocale(const char* value) { return std::strcmp(value, "C") == 0 || std::strcmp(value, "POSIX") == 0; }
 
@@ -28,7 +27,7 @@ LocaleCharset CharsetOf(const LocaleVariable& variable) {
 // Whether a variable below the C locale names a character set of its own:
 // one it was loaded with, or, when it can't be loaded, one its name gives
 // after a dot (ru_RU.KOI8-R).
-bool NamesACharset(const LocaleVariable& variable) { return IsSet(variable) && !CountsAsCLocale(variable); }
+bool NamesACharset(const LocaleVariable& variable) { return IsSet(variable.value) && !CountsAsCLocale(variable); }
 
 }  // namespace
 
@@ -40,7 +39,7 @@ bool NamesUtf8(const char* name) {
 
 LocaleCharset LocaleCharsetFor(const LocaleVariable (&variables)[3], std::size_t* namingVariable) {
     std::size_t chosen = 0;
-    while (chosen < 3 && !IsSet(variables[chosen])) ++chosen;
+    while (chosen < 3 && !IsSet(variables[chosen].value)) ++chosen;
     std::size_t naming = chosen;
     LocaleCharset charset = LocaleCharset::Utf8;
     if (chosen < 3 && !CountsAsCLocale(variables[chosen])) {
@@ -64,7 +63,7 @@ void CharsetName(const LocaleVariable& variable, char* name, std::size_t size) {
     if (size == 0) return;
     const char* from = variable.codeset;
     std::size_t length = from != nullptr ? std::strlen(from) : 0;
-    if (from == nullptr && IsSet(variable) && (from = std::strchr(variable.value, '.')) != nullptr) {
+    if (from == nullptr && IsSet(variable.value) && (from = std::strchr(variable.value, '.')) != nullptr) {
         ++from;
         const char* modifier = std::strchr(from, '@');
         length = modifier != nullptr ? static_cast<std::size_t>(modifier - from) : std::strlen(from);

@@ -1,5 +1,7 @@
 #pragma once
 
+// Which character set a POSIX terminal shows, by the user's locale.
+
 #include <cstddef>
 
 // Which character set a POSIX terminal shows, by the user's locale

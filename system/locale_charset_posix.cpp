@@ -1,3 +1,4 @@
+// The locale variables as the C library loads them.
 #include <langinfo.h>
 
 #include <clocale>

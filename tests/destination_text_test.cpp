@@ -43,16 +43,16 @@ TEST_P(CommentLines, EachDestinationGetsItsEncoding) {
     const LineCase& c = GetParam();
     const std::vector<uint8_t> area = Area(c.text);
     static char line[kUtf8LineRoom];
-    std::size_t length = Cp1251CommentLine(line, "CommentLine: ", 13, area.data(), area.size());
-    EXPECT_EQ(std::string(line, length), "CommentLine: " + c.cp1251 + "\n");
-    length = Utf8CommentLine(line, "CommentLine: ", 13, area.data(), area.size(), kCutMarkUtf8);
-    EXPECT_EQ(std::string(line, length), "CommentLine: " + c.utf8 + "\n");
+    std::size_t length = Cp1251CommentLine(line, area.data(), area.size());
+    EXPECT_EQ(std::string(line, length), c.cp1251 + "\n");
+    length = Utf8CommentLine(line, area.data(), area.size(), kCutMarkUtf8);
+    EXPECT_EQ(std::string(line, length), c.utf8 + "\n");
 
     ConsoleUnits.clear();
     SetConsoleWriter(Record);
-    PutConsoleCommentLine("CommentLine: ", 13, area.data(), area.size());
+    PutConsoleCommentLine(area.data(), area.size());
     ASSERT_TRUE(FlushConsoleText());
-    EXPECT_EQ(ConsoleUnits, Units(u"CommentLine: " + c.units + u"\r\n"));
+    EXPECT_EQ(ConsoleUnits, Units(c.units + u"\r\n"));
 }
 
 const std::string kA255(255, 'A');

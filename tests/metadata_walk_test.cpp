@@ -31,7 +31,6 @@ TEST_P(WalkTest, PrintsExactReportAndStatus) {
     EXPECT_EQ(result.status, c.expectedStatus);
 }
 
-
 const std::string kFirstBlockLast = kMarker + OneSecondBlock(true) + OneSecondBlock(true);
 const std::string kSkippedTypes = kMarker + Block(false, kPadding, std::string(10, '\0')) +
                                   Block(false, kApplication, "abcd" + OneSecondBlock(false)) +

@@ -75,7 +75,6 @@ const std::string kCp1251Text =
     EightBitReport("\xEA\xEE\xE4\xE5\xF0 1.0", "\xA8\xEB\xEA\xE0 \xAB\xCD\xEE\xE2\xFB\xE9 \xE3\xEE\xE4\xBB",
                    "Don?t \xB9 5? ?\xC2\xE0\xEB\xFC\xF1? ?5");
 
-
 struct TerminalCase {
     const char* name;
     const char* locale;  // "": no locale variable at all
