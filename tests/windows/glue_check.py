@@ -163,6 +163,44 @@ check("an MSYS2 terminal gets the report in UTF-8", output, "".join(line + "\r\n
 output, _ = run([other, "pty", windows_path(exe), "msys-1888ae32e00d56aa-pty0-to-master-nat"])
 check("a current Git Bash terminal (-nat) gets the report in UTF-8", output,
       "".join(line + "\r\n" for line in expected).encode())
+# Tags as Windows' own decoders garble them, made by Windows itself: UTF-8
+# read as Windows-1251 (each И's 0x98 becomes U+0098) or Windows-1252, and
+# Windows-1251 read as Windows-1252. A file gets the text they were written
+# from, in Windows-1251 (Python's codecs), '?' for what it lacks; and
+# Windows makes the very texts that the native tests hold.
+def python_decode(data, code_page):
+    """Python's codecs, with a byte the code page leaves unassigned as its
+    C1 code point, as the native tests take Windows to make it."""
+    shown = ""
+    for byte in data:
+        try:
+            shown += bytes([byte]).decode(code_page)
+        except UnicodeDecodeError:
+            shown += chr(byte)
+    return shown
+
+
+garbled = [("Игорь Николаев", "utf-8", 1251), ("Звезда по имени Солнце", "utf-8", 1252),
+           ("Кино — Группа крови", "cp1251", 1252), ("Антонин Дворжак (Antonín Dvořák)", "utf-8", 1251)]
+stored = []
+for text, encoding, code_page in garbled:
+    for _ in range(3):
+        done = subprocess.run(["wine", other, "decode", str(code_page)], input=text.encode(encoding),
+                              capture_output=True, timeout=120)
+        if done.stdout:
+            break
+    stored.append(done.stdout)
+check("Windows garbles the texts as the native tests hold them",
+      [s.decode("utf-8", errors="replace") for s in stored],
+      [python_decode(text.encode(encoding), "cp%d" % code_page) for text, encoding, code_page in garbled])
+vorbis = vorbis_comment(b"v", [b"TITLE=" + s for s in stored])
+with open(unix_input, "wb") as file:
+    file.write(b"fLaC" + block(False, 0, stream_info(44100, 2, 44100)) + block(True, 4, vorbis))
+output, _ = run([exe])
+check("tags that Windows garbled read as the text they were written from",
+      [line for line in output.split(b"\r\n") if line.startswith(b"CommentLine: ")],
+      [b"CommentLine: TITLE=" + text.encode("cp1251", errors="replace") for text, _, _ in garbled])
+
 os.remove(unix_input)
 output, _ = run([other, "pty", windows_path(exe)])
 try:

@@ -26,6 +26,11 @@
 //   launcher orphaned-own-console LAUNCHER PROGRAM
 //     as own-console, run by LAUNCHER (explorer.exe, say) whose own parent
 //     has ended before PROGRAM starts; prints what own-console prints.
+//   launcher decode CODEPAGE
+//     reads bytes from standard input, decodes them as Windows does in that
+//     code page (MultiByteToWideChar), and writes the text to standard
+//     output in UTF-8: what a Windows tool stores when it reads UTF-8, or
+//     Windows-1251, as another code page.
 //   launcher pty PROGRAM [NAME]
 //     runs PROGRAM with its standard output and standard error on a named
 //     pipe that is named as an MSYS2 terminal's, NAME or by default
@@ -330,9 +335,24 @@ int OwnConsoleAfter(const wchar_t* parentId, const wchar_t* program) {
     return status;
 }
 
+int Decode(const wchar_t* codePage) {
+    static char bytes[65536];
+    static wchar_t text[65536];
+    static char utf8[4 * 65536];
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    const int size = static_cast<int>(std::fread(bytes, 1, sizeof bytes, stdin));
+    const int units = MultiByteToWideChar(static_cast<UINT>(std::wcstoul(codePage, nullptr, 10)), 0, bytes, size, text,
+                                          static_cast<int>(sizeof text / sizeof text[0]));
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, units, utf8, sizeof utf8, nullptr, nullptr);
+    std::fwrite(utf8, 1, static_cast<std::size_t>(length > 0 ? length : 0), stdout);
+    return size > 0 && units > 0 ? 0 : 2;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 3 && std::wcscmp(argv[1], L"decode") == 0) return Decode(argv[2]);
     if (argc == 4 && std::wcscmp(argv[1], L"orphaned-own-console") == 0)
         return OrphanedOwnConsole(argv[2], argv[3]);
     if (argc == 4 && std::wcscmp(argv[1], L"leave-behind") == 0) return LeaveBehind(argv[2], argv[3]);
