@@ -50,8 +50,8 @@ struct StoredText {
     std::size_t count;               // characters and stray bytes
     uint32_t codePoints[kLineBytes];  // kStrayByte for a stray byte
     uint16_t ends[kLineBytes];       // where each ends in the bytes
-    uint8_t latin1[kLineBytes];      // while every character has a Latin-1 byte
-    uint8_t cp1251[kLineBytes];      // while every character has a Windows-1251 byte
+    uint8_t latin1[kLineBytes];      // each character's Latin-1 byte, while all have one
+    uint8_t cp1251[kLineBytes];      // each character's Windows-1251 byte, while all have one
     std::size_t strayBytes;
     std::size_t multiByteCharacters;
     bool allLatin1;
@@ -79,10 +79,10 @@ void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text
         }
         text.codePoints[i] = character.codePoint;
         if (character.length > 1) ++text.multiByteCharacters;
-        text.latin1[i] = Latin1Byte(character.codePoint);
-        text.cp1251[i] = Cp1251ByteFor(character.codePoint);
-        text.allLatin1 = text.allLatin1 && text.latin1[i] != 0;
-        text.allCp1251 = text.allCp1251 && text.cp1251[i] != 0;
+        // A reading needs every character's byte: once one has none, the
+        // rest are not looked up.
+        if (text.allLatin1) text.allLatin1 = (text.latin1[i] = Latin1Byte(character.codePoint)) != 0;
+        if (text.allCp1251) text.allCp1251 = (text.cp1251[i] = Cp1251ByteFor(character.codePoint)) != 0;
     }
 }
 
