@@ -30,6 +30,8 @@ int main(int argc, char**) {
     // built for. Whoever gave one (a file dropped on the program's icon, too)
     // is told so, and how to choose another file.
     if (argc > 1) WriteNote(Note::ArgumentsIgnored, kInputPath);
-    WaitForKeyInOwnConsoleWindow(status, WaitPrompt(UserLanguage()));
+    // The language is asked only for a prompt that is shown: the question
+    // costs half as much again as a whole report.
+    if (InOwnConsoleWindow()) WaitForKeyInOwnConsoleWindow(status, WaitPrompt(UserLanguage()));
     return status;
 }

@@ -70,14 +70,16 @@ void FlushReport() {
 
 }  // namespace
 
+// A reader that goes away (`| head`, a closed socket) makes the writes fail
+// instead of killing the run: the report's then end it with status 1, a
+// note's change nothing.
+void KeepReadersThatGoFromKilling() { std::signal(SIGPIPE, SIG_IGN); }
+
 Destination FindDestination() {
-    // A reader that goes away (`| head`, a closed socket) makes the writes
-    // fail instead of killing the run: the report's then end it with status
-    // 1, a note's change nothing. Standard error may be a pipe whatever
-    // standard output is.
-    std::signal(SIGPIPE, SIG_IGN);
     struct stat output;
-    const bool terminal = fstat(STDOUT_FILENO, &output) == 0 && S_ISCHR(output.st_mode) && isatty(STDOUT_FILENO);
+    const bool known = fstat(STDOUT_FILENO, &output) == 0;
+    if (!known || S_ISFIFO(output.st_mode) || S_ISSOCK(output.st_mode)) KeepReadersThatGoFromKilling();
+    const bool terminal = known && S_ISCHR(output.st_mode) && isatty(STDOUT_FILENO);
     // A terminal shows each line as it comes; anything else takes the
     // report in a few large writes.
     static char OutputBuffer[64 * 1024];
@@ -105,7 +107,8 @@ void WritePathTo(Destination destination, const char* path) {
 }
 
 void WriteNoteLine(const char* prefix, const char* before, const char* middle, bool middleIsPath, const char* after) {
-    ReportDestination();  // which also keeps a closed pipe from killing the run
+    // Standard error may be a pipe whatever standard output is.
+    KeepReadersThatGoFromKilling();
     FlushReport();
     for (const char* words : {prefix, before}) WriteInUsersSet(stderr, words, std::strlen(words), false);
     WriteInUsersSet(stderr, middle, std::strlen(middle), middleIsPath);

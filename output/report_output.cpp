@@ -8,6 +8,8 @@
 #include "output/destination_text.h"
 #include "text/utf8.h"
 
+#include <cstring>
+
 namespace {
 
 bool DestinationKnown = false;
@@ -16,7 +18,7 @@ Destination Where = Destination::FileOrPipe;
 // Room for the longest vendor string a report shows (2047 bytes), each of
 // its stray bytes as U+FFFD.
 char VendorLine[3 * 2048];
-char CommentLine[kUtf8LineRoom];
+char CommentLine[kMaxLabelLength + kUtf8LineRoom];
 
 // UTF-8 text to a Windows console, a stray byte as U+FFFD.
 void PutConsoleUtf8(const char* text, std::size_t length) {
@@ -65,20 +67,28 @@ void WriteVendor(const uint8_t* vendor, std::size_t length) {
     WriteText(VendorLine, VendorText(VendorLine, vendor, length, screen));
 }
 
-void WriteComment(const uint8_t* comment, std::size_t length) {
-    switch (ReportDestination()) {
+void WriteComment(const char* label, std::size_t labelLength, const uint8_t* comment, std::size_t length) {
+    const Destination destination = ReportDestination();
+    if (destination == Destination::Console) {
+        PutConsoleUtf8(label, labelLength);
+        PutConsoleCommentLine(comment, length);
+        return;
+    }
+    // The label in front of the text, so that a line goes out in one write.
+    std::memcpy(CommentLine, label, labelLength);
+    char* const text = CommentLine + labelLength;
+    switch (destination) {
         case Destination::FileOrPipe:
-            WriteOutput(CommentLine, Cp1251CommentLine(CommentLine, comment, length));
-            break;
-        case Destination::Console:
-            PutConsoleCommentLine(comment, length);
+            WriteOutput(CommentLine, labelLength + Cp1251CommentLine(text, comment, length));
             break;
         case Destination::Utf8Terminal:
-            WriteOutput(CommentLine, Utf8CommentLine(CommentLine, comment, length, kCutMarkUtf8));
+            WriteOutput(CommentLine, labelLength + Utf8CommentLine(text, comment, length, kCutMarkUtf8));
             break;
         case Destination::OtherSetTerminal:
-            WriteInTerminalSet(CommentLine, Utf8CommentLine(CommentLine, comment, length, TerminalSetCutMark()),
+            WriteInTerminalSet(CommentLine, labelLength + Utf8CommentLine(text, comment, length, TerminalSetCutMark()),
                                false);
+            break;
+        case Destination::Console:
             break;
     }
 }

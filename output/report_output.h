@@ -30,10 +30,11 @@ void WritePath(const char* path);
 // set).
 void WriteVendor(const uint8_t* vendor, std::size_t length);
 
-// The rest of a comment's line: the characters the line shows (see
-// comment_text.h), a cut mark on a screen when the comment goes on, and a
-// line end. The comment is `length` bytes as the file stores it.
-void WriteComment(const uint8_t* comment, std::size_t length);
+// A comment's line, in one write: the label (ASCII, at most kMaxLabelLength
+// bytes), the characters the line shows (see comment_text.h), a cut mark on
+// a screen when the comment goes on, and a line end. The comment is
+// `length` bytes as the file stores it.
+void WriteComment(const char* label, std::size_t labelLength, const uint8_t* comment, std::size_t length);
 
 // A note's line on standard error, written at once, after the report's
 // lines so far, should both go to one place (2>&1, a console): the pieces

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "output/destination_text.h"
 #include "output/report_output.h"
 
 namespace {
@@ -77,10 +78,10 @@ void WriteVorbisCommentHead(uint32_t blockLength) {
 
 void WriteVendorLine(const uint8_t* vendor, std::size_t length) {
     // The line ends at the vendor string's first zero, as C strings do.
-    const void* zero = std::memchr(vendor, 0, length);
-    if (zero != nullptr) length = static_cast<std::size_t>(static_cast<const uint8_t*>(zero) - vendor);
+    std::size_t shown = 0;
+    while (shown < length && vendor[shown] != 0) ++shown;
     WriteReportText("Vendor string: ");
-    WriteVendor(vendor, length);
+    WriteVendor(vendor, shown);
     WriteReportText("\n");
 }
 
@@ -91,8 +92,9 @@ void WriteCommentCountLine(uint32_t count) {
 }
 
 void WriteCommentLine(const uint8_t* comment, std::size_t length) {
-    WriteReportText("CommentLine: ");
-    WriteComment(comment, length);
+    static constexpr char kLabel[] = "CommentLine: ";
+    static_assert(sizeof kLabel - 1 <= kMaxLabelLength, "the output's line has room for the label");
+    WriteComment(kLabel, sizeof kLabel - 1, comment, length);
 }
 
 void WriteSeparatorLine() { WriteReportText(kSeparatorLine); }

@@ -44,9 +44,13 @@ int StatusOnConsoleSignal(uint32_t signal, int reportStatus);
 bool ProcessStartedNoLaterThanThisOne(uint32_t processId);
 #endif
 
-// After the report: on Windows, when the decision says so, writes an empty
-// line and the prompt (UTF-8: "Press any key to close this window." in the
-// user's language) to the console and waits for one key. Ctrl+C counts as
-// a key; Ctrl+Break or closing the window end the run as well, all with the
-// report's status. Nothing elsewhere.
+// Whether the program runs in a console window of its own that Explorer
+// opened, by the decision above and the facts the system gives; on POSIX
+// never.
+bool InOwnConsoleWindow();
+
+// After the report, in such a window: writes an empty line and the prompt
+// (UTF-8: "Press any key to close this window." in the user's language) to
+// the console and waits for one key. Ctrl+C counts as a key; Ctrl+Break or
+// closing the window end the run as well, all with the report's status.
 void WaitForKeyInOwnConsoleWindow(int status, const char* prompt);

@@ -93,7 +93,7 @@ bool ProcessStartedNoLaterThanThisOne(uint32_t processId) {
     return StartedNoLater(started, StartTime(GetCurrentProcess()));
 }
 
-void WaitForKeyInOwnConsoleWindow(int status, const char* promptWords) {
+bool InOwnConsoleWindow() {
     // The cheap facts first: a redirected or shared run never takes the
     // snapshot of every process.
     const bool output = IsConsole(GetStdHandle(STD_OUTPUT_HANDLE));
@@ -101,7 +101,10 @@ void WaitForKeyInOwnConsoleWindow(int status, const char* promptWords) {
     const uint32_t processes = input ? ConsoleProcesses() : 0;
     bool parentStartedFirst = false;
     const wchar_t* parent = processes == 1 ? ParentProcessName(parentStartedFirst) : nullptr;
-    if (!ShouldWaitForKey(output, input, processes, parent, parentStartedFirst)) return;
+    return ShouldWaitForKey(output, input, processes, parent, parentStartedFirst);
+}
+
+void WaitForKeyInOwnConsoleWindow(int status, const char* promptWords) {
     ExitStatus = status;
     // An empty line, and the prompt in the user's language.
     wchar_t prompt[256] = L"\r\n";

@@ -15,103 +15,223 @@ bool IsAsciiLetter(uint8_t byte) { return (byte >= 'A' && byte <= 'Z') || (byte 
 
 // ASCII letters that look like Cyrillic ones.
 bool LooksCyrillic(uint8_t byte) {
-    for (const char* letter = "aceiopxyABCEHIKMOPTX"; *letter != 0; ++letter)
-        if (byte == static_cast<uint8_t>(*letter)) return true;
-    return false;
+    switch (byte) {
+        case 'a': case 'c': case 'e': case 'i': case 'o': case 'p': case 'x': case 'y':
+        case 'A': case 'B': case 'C': case 'E': case 'H': case 'I': case 'K': case 'M': case 'O': case 'P': case 'T':
+        case 'X':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The byte a character stands for in a Latin-1 reading: its code point up
+// to U+00FF, or its Windows-1252 byte, for the 27 characters that a Western
+// Windows makes of 0x80..0x9F where Latin-1 has C1 controls (the five
+// bytes it leaves unassigned become their C1 code points, as in Latin-1);
+// 0 when it has none.
+uint8_t Latin1Byte(uint32_t codePoint) {
+    if (codePoint <= 0xFF) return static_cast<uint8_t>(codePoint);
+    switch (codePoint) {
+        case 0x20AC: return 0x80;  // €
+        case 0x201A: return 0x82;  // ‚
+        case 0x0192: return 0x83;  // ƒ
+        case 0x201E: return 0x84;  // „
+        case 0x2026: return 0x85;  // …
+        case 0x2020: return 0x86;  // †
+        case 0x2021: return 0x87;  // ‡
+        case 0x02C6: return 0x88;  // ˆ
+        case 0x2030: return 0x89;  // ‰
+        case 0x0160: return 0x8A;  // Š
+        case 0x2039: return 0x8B;  // ‹
+        case 0x0152: return 0x8C;  // Œ
+        case 0x017D: return 0x8E;  // Ž
+        case 0x2018: return 0x91;  // ‘
+        case 0x2019: return 0x92;  // ’
+        case 0x201C: return 0x93;  // “
+        case 0x201D: return 0x94;  // ”
+        case 0x2022: return 0x95;  // •
+        case 0x2013: return 0x96;  // –
+        case 0x2014: return 0x97;  // —
+        case 0x02DC: return 0x98;  // ˜
+        case 0x2122: return 0x99;  // ™
+        case 0x0161: return 0x9A;  // š
+        case 0x203A: return 0x9B;  // ›
+        case 0x0153: return 0x9C;  // œ
+        case 0x017E: return 0x9E;  // ž
+        case 0x0178: return 0x9F;  // Ÿ
+        default: return 0;
+    }
 }
 
 // Where a stray byte stands among the characters: no code point.
 constexpr uint32_t kStrayByte = 0xFFFFFFFF;
 
-// Windows-1252's characters at 0x80..0x9F, where Latin-1 has C1 controls:
-// what a Western Windows makes of those bytes (the five it leaves
-// unassigned become their C1 code points, as in Latin-1).
-constexpr uint32_t kWindows1252Upper[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+// What the line covers of a comment, read as UTF-8: each character or
+// stray byte, and the count of stray bytes the reading is decided by.
+struct StoredText {
+    const uint8_t* bytes;
+    std::size_t length;               // the comment's, as stored
+    std::size_t decoded;              // bytes up to the first zero or the last character read
+    std::size_t count;                // characters and stray bytes
+    uint32_t codePoints[kLineBytes];  // kStrayByte for a stray byte
+    std::size_t strayBytes;
+    bool allLatin1;  // every character has a Latin-1 byte
 };
 
-// The byte a character stands for in a Latin-1 reading: its code point up
-// to U+00FF, or its Windows-1252 byte; 0 when it has none.
-uint8_t Latin1Byte(uint32_t codePoint) {
-    if (codePoint <= 0xFF) return static_cast<uint8_t>(codePoint);
-    for (uint8_t i = 0; i < 32; ++i)
-        if (kWindows1252Upper[i] == codePoint) return static_cast<uint8_t>(0x80 + i);
+// A character's byte in a Windows-1251 line: '?' for one the code page
+// lacks, as Windows shows it without best-fit letters.
+uint8_t Cp1251LineByte(uint32_t shown) {
+    const uint8_t byte = Cp1251ByteFor(shown);
+    return byte != 0 ? byte : '?';
+}
+
+// Reads the characters that begin within the line's span, up to the
+// comment's first zero: what follows a zero is no part of the text. Where
+// a line is given, writes into it in the same pass the Windows-1251 bytes
+// that the UTF-8 reading shows, which nearly every comment has: a file's
+// report then reads each comment once (a second pass over the characters
+// cost the file's report about a third more).
+void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text, uint8_t* line) {
+    // Counted in locals: a byte written to the line could be any of the
+    // text's fields, as far as the compiler knows.
+    std::size_t count = 0;
+    std::size_t strayBytes = 0;
+    bool allLatin1 = true;
+    const std::size_t span = length < kLineBytes ? length : kLineBytes;
+    std::size_t at = 0;
+    while (at < span && comment[at] != 0) {
+        // Printable ASCII, half of all tags, is its own character and its
+        // own byte in every destination: no decoding, no look-up.
+        const uint8_t lead = comment[at];
+        if (lead >= 0x20 && lead < 0x7F) {
+            text.codePoints[count] = lead;
+            if (line != nullptr) line[count] = lead;
+            ++count;
+            ++at;
+            continue;
+        }
+        // A character of two bytes, Cyrillic among them, takes no more
+        // checks than its second byte's.
+        uint32_t codePoint = kStrayByte;
+        if (lead >= 0xC2 && lead <= 0xDF && at + 1 < length && IsUtf8Continuation(comment[at + 1])) {
+            codePoint = ((lead & 0x1Fu) << 6) | (comment[at + 1] & 0x3Fu);
+            at += 2;
+        } else {
+            const Utf8Character character = DecodeUtf8OrStrayByte(comment + at, length - at);
+            at += character.length;
+            if (character.wellFormed)
+                codePoint = character.codePoint;
+            else
+                ++strayBytes;
+        }
+        // Cyrillic text has no Latin-1 reading from its first letter on.
+        allLatin1 = allLatin1 && codePoint != kStrayByte && Latin1Byte(codePoint) != 0;
+        text.codePoints[count] = codePoint;
+        if (line != nullptr) line[count] = codePoint == kStrayByte ? '?' : Cp1251LineByte(ShownCharacter(codePoint));
+        ++count;
+    }
+    text.bytes = comment;
+    text.length = length;
+    text.decoded = at;
+    text.count = count;
+    text.strayBytes = strayBytes;
+    text.allLatin1 = allLatin1;
+}
+
+// Whether two characters side by side stand for Windows-1251 Cyrillic
+// letters in a Latin-1 reading, which that reading needs: a quick look
+// over text that mostly is ASCII, before the full rule.
+bool Latin1LettersSideBySide(const StoredText& text) {
+    bool previousLetter = false;
+    for (std::size_t i = 0; i < text.count; ++i) {
+        const bool letter = text.codePoints[i] >= 0x80 && IsCyrillicLetter(Latin1Byte(text.codePoints[i]));
+        if (letter && previousLetter) return true;
+        previousLetter = letter;
+    }
+    return false;
+}
+
+// How many characters take more than one byte.
+std::size_t MultiByteCharacters(const StoredText& text) {
+    std::size_t multiByte = 0;
+    for (std::size_t i = 0; i < text.count; ++i)
+        if (text.codePoints[i] >= 0x80 && text.codePoints[i] != kStrayByte) ++multiByte;
+    return multiByte;
+}
+
+// How many bytes a well-formed character takes in UTF-8.
+std::size_t Utf8Length(uint32_t codePoint) {
+    return codePoint < 0x80 ? 1 : codePoint < 0x800 ? 2 : codePoint < 0x10000 ? 3 : 4;
+}
+
+// Whether the comment goes on past `end` in its bytes: a zero ends it.
+bool GoesOnPast(const StoredText& text, std::size_t end) { return end < text.length && text.bytes[end] != 0; }
+
+// The bytes a reading takes a comment for: its own (raw), or the byte each
+// character stands for in a Latin-1 or a Windows-1251 reading, worked out
+// as they are asked for, since a check mostly stops after a few.
+enum class ByteReading { Raw, Latin1, Windows1251 };
+
+struct ByteView {
+    const StoredText& text;
+    ByteReading reading;
+    std::size_t count;
+};
+
+ByteView ViewOf(const StoredText& text, ByteReading reading) {
+    // Raw, the bytes the line covers: up to a zero, or its whole span.
+    const std::size_t raw = text.decoded < kLineBytes ? text.decoded : kLineBytes;
+    return ByteView{text, reading, reading == ByteReading::Raw ? raw : text.count};
+}
+
+// The view's byte at i; 0 for a character with none.
+uint8_t ByteAt(const ByteView& view, std::size_t i) {
+    switch (view.reading) {
+        case ByteReading::Raw:
+            return view.text.bytes[i];
+        case ByteReading::Latin1:
+            return Latin1Byte(view.text.codePoints[i]);
+        case ByteReading::Windows1251:
+            return Cp1251ByteFor(view.text.codePoints[i]);
+    }
     return 0;
 }
 
-// What the line covers of a comment, read as UTF-8: each character or
-// stray byte, the byte it stands for in each single-byte reading, and the
-// facts the reading is decided by.
-struct StoredText {
-    const uint8_t* bytes;
-    std::size_t textLength;          // up to the first zero
-    std::size_t count;               // characters and stray bytes
-    uint32_t codePoints[kLineBytes];  // kStrayByte for a stray byte
-    uint16_t ends[kLineBytes];       // where each ends in the bytes
-    uint8_t latin1[kLineBytes];      // each character's Latin-1 byte, while all have one
-    uint8_t cp1251[kLineBytes];      // each character's Windows-1251 byte, while all have one
-    std::size_t strayBytes;
-    std::size_t multiByteCharacters;
-    bool allLatin1;
-    bool allCp1251;
-};
+// The UTF-8 character that the view's bytes from `at` on make.
+Utf8Character DecodeView(const ByteView& view, std::size_t at) {
+    uint8_t window[kMaxUtf8Length] = {ByteAt(view, at)};
+    // No more bytes than the lead asks for: each may cost a look-up.
+    const std::size_t wanted = Utf8LengthOfLead(window[0]) > 1 ? Utf8LengthOfLead(window[0]) : 1;
+    std::size_t length = 1;
+    while (length < wanted && at + length < view.count) {
+        window[length] = ByteAt(view, at + length);
+        ++length;
+    }
+    return DecodeUtf8(window, length);
+}
 
-void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text) {
-    text.bytes = comment;
-    text.textLength = 0;
-    while (text.textLength < length && comment[text.textLength] != 0) ++text.textLength;
-    text.count = 0;
-    text.strayBytes = 0;
-    text.multiByteCharacters = 0;
-    text.allLatin1 = true;
-    text.allCp1251 = true;
-    for (std::size_t at = 0; at < text.textLength && at < kLineBytes;) {
-        const Utf8Character character = DecodeUtf8OrStrayByte(comment + at, text.textLength - at);
-        at += character.length;
-        const std::size_t i = text.count++;
-        text.ends[i] = static_cast<uint16_t>(at);
-        if (!character.wellFormed) {
-            ++text.strayBytes;
-            text.codePoints[i] = kStrayByte;
+// Whether the view's bytes are UTF-8 that was stored twice: every character
+// has its byte, and they are well-formed UTF-8 (a sequence that the end cuts
+// short left out) holding at least two characters from U+0400 to U+04FF.
+// Stops at the first byte that can't continue a sequence, which in Russian
+// text is its first lower-case letter.
+bool ReadsAsUtf8StoredTwice(const ByteView& view) {
+    std::size_t cyrillic = 0;
+    for (std::size_t at = 0; at < view.count;) {
+        const uint8_t byte = ByteAt(view, at);
+        if (byte == 0) return false;
+        // ASCII is well-formed and no Cyrillic: no decoding needed.
+        if (byte < 0x80) {
+            ++at;
             continue;
         }
-        text.codePoints[i] = character.codePoint;
-        if (character.length > 1) ++text.multiByteCharacters;
-        // A reading needs every character's byte: once one has none, the
-        // rest are not looked up.
-        if (text.allLatin1) text.allLatin1 = (text.latin1[i] = Latin1Byte(character.codePoint)) != 0;
-        if (text.allCp1251) text.allCp1251 = (text.cp1251[i] = Cp1251ByteFor(character.codePoint)) != 0;
-    }
-}
-
-CommentReading Decide(const StoredText& text) {
-    if (text.strayBytes == 0) {
-        if (text.multiByteCharacters == 0) return CommentReading::Utf8;
-        // UTF-8 stored twice goes first: its Latin-1 bytes read as UTF-8,
-        // never as Windows-1251 Cyrillic.
-        if (text.allLatin1 && ReadsAsUtf8StoredTwice(text.latin1, text.count)) return CommentReading::Utf8AsLatin1;
-        if (text.allCp1251 && ReadsAsUtf8StoredTwice(text.cp1251, text.count))
-            return CommentReading::Utf8AsWindows1251;
-        return text.allLatin1 && ReadsAsCyrillic(text.latin1, text.count) ? CommentReading::Windows1251Latin1
-                                                                           : CommentReading::Utf8;
-    }
-    const std::size_t covered = text.textLength < kLineBytes ? text.textLength : kLineBytes;
-    const bool legacy = text.strayBytes > text.multiByteCharacters && ReadsAsCyrillic(text.bytes, covered);
-    return legacy ? CommentReading::Windows1251 : CommentReading::Utf8;
-}
-
-}  // namespace
-
-bool ReadsAsUtf8StoredTwice(const uint8_t* bytes, std::size_t count) {
-    std::size_t cyrillic = 0;
-    for (std::size_t at = 0; at < count;) {
-        const Utf8Character character = DecodeUtf8(bytes + at, count - at);
+        const Utf8Character character = DecodeView(view, at);
         if (!character.wellFormed) {
             // Only a sequence that the end cuts short is left out: all its
             // bytes so far fit, and it wants more than there are.
-            const bool cutByTheEnd = at + character.length == count && Utf8LengthOfLead(bytes[at]) > count - at;
+            const bool cutByTheEnd =
+                at + character.length == view.count && Utf8LengthOfLead(ByteAt(view, at)) > view.count - at;
             return cutByTheEnd && cyrillic >= 2;
         }
         if (IsCyrillic(character.codePoint)) ++cyrillic;
@@ -120,17 +240,24 @@ bool ReadsAsUtf8StoredTwice(const uint8_t* bytes, std::size_t count) {
     return cyrillic >= 2;
 }
 
-bool ReadsAsCyrillic(const uint8_t* bytes, std::size_t count) {
+// Whether the view's bytes read as Windows-1251 Cyrillic text (see
+// comment_text.h): every one from 0x80 up assigned, two Cyrillic letters
+// side by side, and no word mixing Cyrillic and ASCII letters but for
+// lookalikes among three times as many Cyrillic letters.
+bool ReadsAsCyrillic(const ByteView& view) {
     bool lettersSideBySide = false;
+    bool previousCyrillic = false;
     // The word (run of letters) being read: its Cyrillic and ASCII letters.
     std::size_t cyrillic = 0;
     std::size_t ascii = 0;
     bool asciiLooksCyrillic = true;
-    for (std::size_t i = 0; i <= count; ++i) {
-        const uint8_t byte = i < count ? bytes[i] : 0;
-        if (byte == kUnassignedCp1251Byte) return false;
-        if (IsCyrillicLetter(byte)) {
-            lettersSideBySide = lettersSideBySide || (i > 0 && IsCyrillicLetter(bytes[i - 1]));
+    for (std::size_t i = 0; i <= view.count; ++i) {
+        // A zero past the end closes the last word.
+        const uint8_t byte = i < view.count ? ByteAt(view, i) : 0;
+        if (i < view.count && (byte == 0 || byte == kUnassignedCp1251Byte)) return false;
+        const bool cyrillicLetter = IsCyrillicLetter(byte);
+        if (cyrillicLetter) {
+            lettersSideBySide = lettersSideBySide || previousCyrillic;
             ++cyrillic;
         } else if (IsAsciiLetter(byte)) {
             ++ascii;
@@ -142,58 +269,96 @@ bool ReadsAsCyrillic(const uint8_t* bytes, std::size_t count) {
             ascii = 0;
             asciiLooksCyrillic = true;
         }
+        previousCyrillic = cyrillicLetter;
     }
     return lettersSideBySide;
 }
 
+CommentReading Decide(const StoredText& text) {
+    if (text.strayBytes == 0) {
+        // ASCII alone: as many characters as bytes.
+        if (text.count == text.decoded) return CommentReading::Utf8;
+        // UTF-8 stored twice goes first: its Latin-1 bytes read as UTF-8,
+        // never as Windows-1251 Cyrillic.
+        const bool latin1 = text.allLatin1;
+        if (latin1 && ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Latin1))) return CommentReading::Utf8AsLatin1;
+        if (ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Windows1251))) return CommentReading::Utf8AsWindows1251;
+        return latin1 && Latin1LettersSideBySide(text) && ReadsAsCyrillic(ViewOf(text, ByteReading::Latin1))
+                   ? CommentReading::Windows1251Latin1
+                   : CommentReading::Utf8;
+    }
+    const bool legacy = text.strayBytes > MultiByteCharacters(text) && ReadsAsCyrillic(ViewOf(text, ByteReading::Raw));
+    return legacy ? CommentReading::Windows1251 : CommentReading::Utf8;
+}
+
+// Fills `shown` with the characters the reading shows, each as shown, and
+// says whether the comment goes on past them. One loop a reading.
+void ShowCharacters(const StoredText& text, CommentReading reading, CommentText& shown) {
+    std::size_t count = 0;
+    std::size_t end = 0;  // where the shown characters end in the comment's bytes
+    switch (reading) {
+        case CommentReading::Utf8:
+            for (; count < text.count; ++count) {
+                const uint32_t codePoint = text.codePoints[count];
+                shown.characters[count] = codePoint == kStrayByte ? '?' : ShownCharacter(codePoint);
+            }
+            end = text.decoded;
+            break;
+        case CommentReading::Windows1251:
+            end = ViewOf(text, ByteReading::Raw).count;
+            for (; count < end; ++count) shown.characters[count] = ShownCharacter(Cp1251CodePoint(text.bytes[count]));
+            break;
+        case CommentReading::Windows1251Latin1:
+            for (; count < text.count; ++count)
+                shown.characters[count] = ShownCharacter(Cp1251CodePoint(Latin1Byte(text.codePoints[count])));
+            end = text.decoded;
+            break;
+        case CommentReading::Utf8AsLatin1:
+        case CommentReading::Utf8AsWindows1251: {
+            const ByteView view = ViewOf(
+                text, reading == CommentReading::Utf8AsLatin1 ? ByteReading::Latin1 : ByteReading::Windows1251);
+            for (std::size_t at = 0; at < view.count;) {
+                const Utf8Character character = DecodeView(view, at);
+                // A character whose bytes the line's end cuts off is left
+                // out; one broken inside (which the decision rules out)
+                // shows as U+FFFD.
+                if (!character.wellFormed && at + character.length == view.count &&
+                    Utf8LengthOfLead(ByteAt(view, at)) > view.count - at)
+                    break;
+                shown.characters[count++] = ShownCharacter(character.codePoint);
+                // The stored characters it took, each as many bytes as its
+                // UTF-8 (the decision found no stray byte).
+                for (const std::size_t next = at + character.length; at < next; ++at)
+                    end += Utf8Length(text.codePoints[at]);
+            }
+            break;
+        }
+    }
+    shown.count = count;
+    shown.goesOn = GoesOnPast(text, end);
+}
+
+}  // namespace
+
 CommentReading HowCommentReads(const uint8_t* comment, std::size_t length) {
     StoredText text;
-    ReadStoredText(comment, length, text);
+    ReadStoredText(comment, length, text, nullptr);
     return Decide(text);
 }
 
 void ReadCommentText(const uint8_t* comment, std::size_t length, CommentText& shown) {
     StoredText text;
-    ReadStoredText(comment, length, text);
-    const CommentReading reading = Decide(text);
-    shown.count = 0;
-    // Where the shown characters end in the comment's bytes.
-    std::size_t end = 0;
-    if (reading == CommentReading::Windows1251) {
-        end = text.textLength < kLineBytes ? text.textLength : kLineBytes;
-        for (std::size_t i = 0; i < end; ++i)
-            shown.characters[shown.count++] = ShownCharacter(Cp1251CodePoint(comment[i]));
-    } else if (reading == CommentReading::Utf8AsLatin1 || reading == CommentReading::Utf8AsWindows1251) {
-        const uint8_t* stored = reading == CommentReading::Utf8AsLatin1 ? text.latin1 : text.cp1251;
-        for (std::size_t i = 0; i < text.count;) {
-            Utf8Character character = DecodeUtf8(stored + i, text.count - i);
-            // A character whose bytes the line's end cuts off is left out;
-            // one broken inside (which the decision rules out) shows as U+FFFD.
-            if (!character.wellFormed && i + character.length == text.count &&
-                Utf8LengthOfLead(stored[i]) > text.count - i)
-                break;
-            shown.characters[shown.count++] = ShownCharacter(character.codePoint);
-            i += character.length;
-            end = text.ends[i - 1];
-        }
-    } else {
-        const bool latin1 = reading == CommentReading::Windows1251Latin1;
-        for (std::size_t i = 0; i < text.count; ++i) {
-            const uint32_t codePoint = latin1 ? Cp1251CodePoint(text.latin1[i]) : text.codePoints[i];
-            shown.characters[shown.count++] = codePoint == kStrayByte ? '?' : ShownCharacter(codePoint);
-        }
-        end = text.count > 0 ? text.ends[text.count - 1] : 0;
-    }
-    shown.goesOn = end < text.textLength;
+    ReadStoredText(comment, length, text, nullptr);
+    ShowCharacters(text, Decide(text), shown);
 }
 
 std::size_t Utf8ToCp1251(uint8_t* line, const uint8_t* comment, std::size_t length) {
-    CommentText text;
-    ReadCommentText(comment, length, text);
-    for (std::size_t i = 0; i < text.count; ++i) {
-        const uint8_t byte = Cp1251ByteFor(text.characters[i]);
-        // As Windows shows a character the code page lacks, without best-fit letters.
-        line[i] = byte != 0 ? byte : '?';
-    }
-    return text.count;
+    StoredText text;
+    ReadStoredText(comment, length, text, line);
+    const CommentReading reading = Decide(text);
+    if (reading == CommentReading::Utf8) return text.count;
+    CommentText shown;
+    ShowCharacters(text, reading, shown);
+    for (std::size_t i = 0; i < shown.count; ++i) line[i] = Cp1251LineByte(shown.characters[i]);
+    return shown.count;
 }

@@ -25,13 +25,26 @@
 //   - No stray bytes, and a character of more than one byte: UTF-8 stored
 //     twice when the byte each character stands for, in a Latin-1 reading
 //     (its code point up to U+00FF, or its Windows-1252 byte) or else in a
-//     Windows-1251 one, reads as UTF-8 stored twice (ReadsAsUtf8StoredTwice);
-//     then Windows-1251 read as Latin-1 when those Latin-1 bytes read as
-//     Windows-1251 Cyrillic (ReadsAsCyrillic). Otherwise UTF-8.
+//     Windows-1251 one, are UTF-8 stored twice: well-formed UTF-8 (a
+//     sequence the line's end cuts short left out) holding at least two
+//     characters from U+0400 to U+04FF; then Windows-1251 read as Latin-1
+//     when those Latin-1 bytes read as Windows-1251 Cyrillic. Otherwise
+//     UTF-8.
 //   - Stray bytes: raw Windows-1251 when they outnumber the characters of
 //     more than one byte and the bytes read as Windows-1251 Cyrillic;
 //     otherwise UTF-8 with each stray byte shown as '?'.
-// No Western code page is guessed.
+// Bytes read as Windows-1251 Cyrillic text when every byte from 0x80 up is
+// one that Windows-1251 assigns (all but 0x98), two Cyrillic letters stand
+// side by side somewhere, and no word (a run of letters) mixes Cyrillic and
+// ASCII letters, unless each ASCII letter in it looks Cyrillic (a c e i o p
+// x y A B C E H I K M O P T X) and it has at least three times as many
+// Cyrillic letters: "крoви" typed with a Latin o, Ukrainian "Iрина" on a
+// Russian layout. Western words mix the two (Bj\xF6rk, HÁTÍÐ as HБTНР) or
+// stand alone (\xE0 la carte); no Western code page is guessed. Yet a short
+// text of Latin-1 letters that also reads as Cyrillic does (ÆØÅ, çà,
+// Icelandic æðið). Genuine Russian text never reads as UTF-8 stored twice:
+// its lower-case letters are bytes E0..FF, which begin three- and four-byte
+// sequences that the next letter or an ASCII byte breaks.
 
 enum class CommentReading {
     Utf8,               // UTF-8; any stray byte shows as '?'
@@ -61,21 +74,3 @@ void ReadCommentText(const uint8_t* comment, std::size_t length, CommentText& te
 // character its byte, '?' for one the code page lacks. Writes at most
 // kLineBytes bytes into line and returns how many.
 std::size_t Utf8ToCp1251(uint8_t* line, const uint8_t* comment, std::size_t length);
-
-// Whether `count` bytes, each a character's byte, are UTF-8 that was stored
-// twice: well-formed UTF-8 (a sequence that the end cuts short left out)
-// holding at least two characters from U+0400 to U+04FF. Stops at the first
-// byte that can't continue a sequence, which in Russian text is its first
-// lower-case letter.
-bool ReadsAsUtf8StoredTwice(const uint8_t* bytes, std::size_t count);
-
-// Whether bytes read as Windows-1251 Cyrillic text: every byte from 0x80 up
-// is one that Windows-1251 assigns (all but 0x98), two Cyrillic letters
-// stand side by side somewhere, and no word (a run of letters) mixes
-// Cyrillic and ASCII letters, unless each ASCII letter in it looks Cyrillic
-// (a c e i o p x y A B C E H I K M O P T X) and it has at least three times
-// as many Cyrillic letters: "крoви" typed with a Latin o, Ukrainian "Iрина"
-// on a Russian layout. Western words mix the two (Bj\xF6rk, HÁTÍÐ as
-// HБTНР) or stand alone (\xE0 la carte). Yet a short text of Latin-1
-// letters that also reads as Cyrillic does (ÆØÅ, çà, Icelandic æðið).
-bool ReadsAsCyrillic(const uint8_t* bytes, std::size_t count);
