@@ -76,7 +76,6 @@ struct StoredText {
     std::size_t count;                // characters and stray bytes
     uint32_t codePoints[kLineBytes];  // kStrayByte for a stray byte
     std::size_t strayBytes;
-    bool allLatin1;  // every character has a Latin-1 byte
 };
 
 // A character's byte in a Windows-1251 line: '?' for one the code page
@@ -87,26 +86,26 @@ uint8_t Cp1251LineByte(uint32_t shown) {
 }
 
 // Reads the characters that begin within the line's span, up to the
-// comment's first zero: what follows a zero is no part of the text. Where
-// a line is given, writes into it in the same pass the Windows-1251 bytes
-// that the UTF-8 reading shows, which nearly every comment has: a file's
-// report then reads each comment once (a second pass over the characters
-// cost the file's report about a third more).
+// comment's first zero: what follows a zero is no part of the text. Writes
+// into `line`, in the same pass, the Windows-1251 bytes that the UTF-8
+// reading shows, which nearly every comment has: a file's report then
+// reads each comment once (a second pass over the characters cost the
+// file's report about a third more).
 void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text, uint8_t* line) {
     // Counted in locals: a byte written to the line could be any of the
     // text's fields, as far as the compiler knows.
     std::size_t count = 0;
     std::size_t strayBytes = 0;
-    bool allLatin1 = true;
     const std::size_t span = length < kLineBytes ? length : kLineBytes;
     std::size_t at = 0;
-    while (at < span && comment[at] != 0) {
+    while (at < span) {
+        const uint8_t lead = comment[at];
+        if (lead == 0) break;
         // Printable ASCII, half of all tags, is its own character and its
         // own byte in every destination: no decoding, no look-up.
-        const uint8_t lead = comment[at];
         if (lead >= 0x20 && lead < 0x7F) {
             text.codePoints[count] = lead;
-            if (line != nullptr) line[count] = lead;
+            line[count] = lead;
             ++count;
             ++at;
             continue;
@@ -125,10 +124,8 @@ void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text
             else
                 ++strayBytes;
         }
-        // Cyrillic text has no Latin-1 reading from its first letter on.
-        allLatin1 = allLatin1 && codePoint != kStrayByte && Latin1Byte(codePoint) != 0;
         text.codePoints[count] = codePoint;
-        if (line != nullptr) line[count] = codePoint == kStrayByte ? '?' : Cp1251LineByte(ShownCharacter(codePoint));
+        line[count] = codePoint == kStrayByte ? '?' : Cp1251LineByte(ShownCharacter(codePoint));
         ++count;
     }
     text.bytes = comment;
@@ -136,20 +133,27 @@ void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text
     text.decoded = at;
     text.count = count;
     text.strayBytes = strayBytes;
-    text.allLatin1 = allLatin1;
 }
 
-// Whether two characters side by side stand for Windows-1251 Cyrillic
-// letters in a Latin-1 reading, which that reading needs: a quick look
-// over text that mostly is ASCII, before the full rule.
+// Whether every character has a Latin-1 byte and two side by side stand for
+// Windows-1251 Cyrillic letters, which a Latin-1 reading needs: a quick look
+// before the full rule, which stops at Cyrillic text's first letter.
 bool Latin1LettersSideBySide(const StoredText& text) {
+    bool sideBySide = false;
     bool previousLetter = false;
     for (std::size_t i = 0; i < text.count; ++i) {
-        const bool letter = text.codePoints[i] >= 0x80 && IsCyrillicLetter(Latin1Byte(text.codePoints[i]));
-        if (letter && previousLetter) return true;
+        const uint32_t codePoint = text.codePoints[i];
+        if (codePoint < 0x80) {
+            previousLetter = false;
+            continue;
+        }
+        const uint8_t byte = Latin1Byte(codePoint);
+        if (byte == 0) return false;
+        const bool letter = IsCyrillicLetter(byte);
+        sideBySide = sideBySide || (letter && previousLetter);
         previousLetter = letter;
     }
-    return false;
+    return sideBySide;
 }
 
 // How many characters take more than one byte.
@@ -219,9 +223,14 @@ Utf8Character DecodeView(const ByteView& view, std::size_t at) {
 bool ReadsAsUtf8StoredTwice(const ByteView& view) {
     std::size_t cyrillic = 0;
     for (std::size_t at = 0; at < view.count;) {
+        // ASCII is well-formed and no Cyrillic: no decoding needed. A
+        // character below U+0080 is its own byte in every reading.
+        if (view.reading != ByteReading::Raw && view.text.codePoints[at] < 0x80) {
+            ++at;
+            continue;
+        }
         const uint8_t byte = ByteAt(view, at);
         if (byte == 0) return false;
-        // ASCII is well-formed and no Cyrillic: no decoding needed.
         if (byte < 0x80) {
             ++at;
             continue;
@@ -280,10 +289,9 @@ CommentReading Decide(const StoredText& text) {
         if (text.count == text.decoded) return CommentReading::Utf8;
         // UTF-8 stored twice goes first: its Latin-1 bytes read as UTF-8,
         // never as Windows-1251 Cyrillic.
-        const bool latin1 = text.allLatin1;
-        if (latin1 && ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Latin1))) return CommentReading::Utf8AsLatin1;
+        if (ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Latin1))) return CommentReading::Utf8AsLatin1;
         if (ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Windows1251))) return CommentReading::Utf8AsWindows1251;
-        return latin1 && Latin1LettersSideBySide(text) && ReadsAsCyrillic(ViewOf(text, ByteReading::Latin1))
+        return Latin1LettersSideBySide(text) && ReadsAsCyrillic(ViewOf(text, ByteReading::Latin1))
                    ? CommentReading::Windows1251Latin1
                    : CommentReading::Utf8;
     }
@@ -342,13 +350,15 @@ void ShowCharacters(const StoredText& text, CommentReading reading, CommentText&
 
 CommentReading HowCommentReads(const uint8_t* comment, std::size_t length) {
     StoredText text;
-    ReadStoredText(comment, length, text, nullptr);
+    uint8_t line[kLineBytes];
+    ReadStoredText(comment, length, text, line);
     return Decide(text);
 }
 
 void ReadCommentText(const uint8_t* comment, std::size_t length, CommentText& shown) {
     StoredText text;
-    ReadStoredText(comment, length, text, nullptr);
+    uint8_t line[kLineBytes];
+    ReadStoredText(comment, length, text, line);
     ShowCharacters(text, Decide(text), shown);
 }
 
