@@ -80,7 +80,11 @@ for n in range(20000):
     if sys.argv[3] == "typography":  # every line holds ’ (three bytes) and é (lacking)
         text += "’é"
     while len(text.encode()) < size:
-        text += rng.choice(alphabet)
+        character = rng.choice(alphabet)
+        # Two é side by side (no letter around them) read as the Latin-1
+        # mojibake of Windows-1251 "йй": genuine text has none.
+        if not (character == "é" and text.endswith("é")):
+            text += character
     while len(text.encode()) > size:  # whole characters only
         text = text[:-1]
     comments.append(text.encode())
