@@ -60,8 +60,18 @@ bool SkipForward(std::FILE* file, uint64_t count);
 std::size_t ReadBytes(std::FILE* file, uint8_t* destination, std::size_t count);
 
 // Whether a read or a write of the stream has failed (its error indicator),
-// as opposed to a read finding the stream's end.
-inline bool StreamHasFailed(std::FILE* stream) { return std::ferror(stream) != 0; }
+// as opposed to a read finding the stream's end. On glibc its unlocked form,
+// inline, makes no call (the program has one thread, and each stream is its
+// own): `ferror` cost the sample's report about 1,200 instructions, its
+// symbol's lookup and a call a comment, which the guard on the small report
+// doesn't leave room for.
+inline bool StreamHasFailed(std::FILE* stream) {
+#if defined(__GLIBC__)
+    return ferror_unlocked(stream) != 0;
+#else
+    return std::ferror(stream) != 0;
+#endif
+}
 
 // The system's error code for the first read that failed, kept when it
 // failed (later calls may change errno); 0 while none has.
