@@ -12,9 +12,6 @@
 #include "text/comment_text.h"
 #include "text/utf8.h"
 
-// The longest label a comment line may have in front of its text.
-constexpr std::size_t kMaxLabelLength = 16;
-
 // A UTF-8 line: each character in at most four bytes, the cut mark and the
 // line end; a Windows-1251 line takes a byte a character.
 constexpr std::size_t kUtf8LineRoom = kMaxUtf8Length * kLineBytes + 3 + 1;

@@ -30,8 +30,24 @@ void PutConsoleUtf8(const char* text, std::size_t length) {
     }
 }
 
-// UTF-8 text, as the destination shows it.
-void WriteText(const char* text, std::size_t length) {
+// The label in front of a comment line's text, so that the line goes out in
+// one write; returns its length.
+std::size_t PutLabel(const char* label, std::size_t labelLength) {
+    std::memcpy(CommentLine, label, labelLength);
+    return labelLength;
+}
+
+}  // namespace
+
+Destination ReportDestination() {
+    if (!DestinationKnown) {
+        Where = FindDestination();
+        DestinationKnown = true;
+    }
+    return Where;
+}
+
+void WriteReportText(const char* text, std::size_t length) {
     switch (ReportDestination()) {
         case Destination::Console:
             PutConsoleUtf8(text, length);
@@ -46,49 +62,33 @@ void WriteText(const char* text, std::size_t length) {
     }
 }
 
-}  // namespace
-
-Destination ReportDestination() {
-    if (!DestinationKnown) {
-        Where = FindDestination();
-        DestinationKnown = true;
-    }
-    return Where;
-}
-
-void WriteReportText(const char* text, std::size_t length) { WriteText(text, length); }
-
 void WritePath(const char* path) { WritePathTo(ReportDestination(), path); }
 
 void WriteVendor(const uint8_t* vendor, std::size_t length) {
     const Destination destination = ReportDestination();
     // A terminal of another set shows a stray byte as '?' itself.
     const bool screen = destination == Destination::Console || destination == Destination::Utf8Terminal;
-    WriteText(VendorLine, VendorText(VendorLine, vendor, length, screen));
+    WriteReportText(VendorLine, VendorText(VendorLine, vendor, length, screen));
 }
 
 void WriteComment(const char* label, std::size_t labelLength, const uint8_t* comment, std::size_t length) {
-    const Destination destination = ReportDestination();
-    if (destination == Destination::Console) {
-        PutConsoleUtf8(label, labelLength);
-        PutConsoleCommentLine(comment, length);
-        return;
-    }
-    // The label in front of the text, so that a line goes out in one write.
-    std::memcpy(CommentLine, label, labelLength);
     char* const text = CommentLine + labelLength;
-    switch (destination) {
+    switch (ReportDestination()) {
+        case Destination::Console:
+            PutConsoleUtf8(label, labelLength);
+            PutConsoleCommentLine(comment, length);
+            break;
         case Destination::FileOrPipe:
-            WriteOutput(CommentLine, labelLength + Cp1251CommentLine(text, comment, length));
+            WriteOutput(CommentLine, PutLabel(label, labelLength) + Cp1251CommentLine(text, comment, length));
             break;
         case Destination::Utf8Terminal:
-            WriteOutput(CommentLine, labelLength + Utf8CommentLine(text, comment, length, kCutMarkUtf8));
+            WriteOutput(CommentLine,
+                        PutLabel(label, labelLength) + Utf8CommentLine(text, comment, length, kCutMarkUtf8));
             break;
         case Destination::OtherSetTerminal:
-            WriteInTerminalSet(CommentLine, labelLength + Utf8CommentLine(text, comment, length, TerminalSetCutMark()),
-                               false);
-            break;
-        case Destination::Console:
+            WriteInTerminalSet(
+                CommentLine, PutLabel(label, labelLength) + Utf8CommentLine(text, comment, length, TerminalSetCutMark()),
+                false);
             break;
     }
 }

@@ -30,6 +30,9 @@ void WritePath(const char* path);
 // set).
 void WriteVendor(const uint8_t* vendor, std::size_t length);
 
+// The longest label a comment line may have in front of its text.
+constexpr std::size_t kMaxLabelLength = 16;
+
 // A comment's line, in one write: the label (ASCII, at most kMaxLabelLength
 // bytes), the characters the line shows (see comment_text.h), a cut mark on
 // a screen when the comment goes on, and a line end. The comment is

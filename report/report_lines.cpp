@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "output/destination_text.h"
 #include "output/report_output.h"
 
 namespace {

@@ -65,13 +65,10 @@ std::string C1Controls() {
 }
 const std::u16string kA255Units(255, u'A');
 
-std::string Repeated(const std::string& text, int times) {
-    std::string all;
-    for (int i = 0; i < times; ++i) all += text;
-    return all;
-}
-std::u16string RepeatedUnits(const std::u16string& text, int times) {
-    std::u16string all;
+// Bytes or UTF-16 units, `times` over.
+template <typename Text>
+Text Repeated(const Text& text, int times) {
+    Text all;
     for (int i = 0; i < times; ++i) all += text;
     return all;
 }
@@ -121,9 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
         // that stand for "и", whose second begins at byte 256, so the line
         // leaves "и" out (Python's codecs, the rule applied to " " and
         // "Ёжик в тумане, " twelve times, stored as Windows-1251 read it).
-        LineCase{"Utf8StoredTwiceCutAtTheLineEnd", " " + Repeated("РЃР¶РёРє РІ С‚СѓРјР°РЅРµ, ", 12),
-                 " " + Repeated("\xA8\xE6\xE8\xEA\x20\xE2\x20\xF2\xF3\xEC\xE0\xED\xE5\x2C\x20", 5) + "\xA8\xE6",
-                 " " + Repeated("Ёжик в тумане, ", 5) + "Ёж…", u" " + RepeatedUnits(u"Ёжик в тумане, ", 5) + u"Ёж…"},
+        LineCase{"Utf8StoredTwiceCutAtTheLineEnd", " " + Repeated(std::string("РЃР¶РёРє РІ С‚СѓРјР°РЅРµ, "), 12),
+                 " " + Repeated(std::string("\xA8\xE6\xE8\xEA\x20\xE2\x20\xF2\xF3\xEC\xE0\xED\xE5\x2C\x20"), 5) + "\xA8\xE6",
+                 " " + Repeated(std::string("Ёжик в тумане, "), 5) + "Ёж…", u" " + Repeated(std::u16string(u"Ёжик в тумане, "), 5) + u"Ёж…"},
         // "ЕЩЁ" alone stays UTF-8: a stray byte and U+0668.
         LineCase{"TooFewStrayBytesForWindows1251", "T=\xC5\xD9\xA8", "T=??", "T=?\u0668", u"T=?\u0668"},
         LineCase{"Latin1StaysUnguessed", "A=Bj\xF6rk", "A=Bj?rk", "A=Bj?rk", u"A=Bj?rk"},

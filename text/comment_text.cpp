@@ -215,34 +215,31 @@ Utf8Character DecodeView(const ByteView& view, std::size_t at) {
     return DecodeUtf8(window, length);
 }
 
-// Whether the view's bytes are UTF-8 that was stored twice: every character
-// has its byte, and they are well-formed UTF-8 (a sequence that the end cuts
+// Whether the view's character at `at`, which isn't well-formed, is one the
+// view's end cuts short: all its bytes so far fit, and it wants more than
+// there are. Such a character is left out of a line, not shown as U+FFFD.
+bool CutByTheEnd(const ByteView& view, std::size_t at, const Utf8Character& character) {
+    return at + character.length == view.count && Utf8LengthOfLead(ByteAt(view, at)) > view.count - at;
+}
+
+// Whether the view's bytes (a Latin-1 or a Windows-1251 reading's) are
+// UTF-8 that was stored twice: every character has its byte, and they are well-formed UTF-8 (a sequence that the end cuts
 // short left out) holding at least two characters from U+0400 to U+04FF.
 // Stops at the first byte that can't continue a sequence, which in Russian
 // text is its first lower-case letter.
 bool ReadsAsUtf8StoredTwice(const ByteView& view) {
     std::size_t cyrillic = 0;
     for (std::size_t at = 0; at < view.count;) {
-        // ASCII is well-formed and no Cyrillic: no decoding needed. A
-        // character below U+0080 is its own byte in every reading.
-        if (view.reading != ByteReading::Raw && view.text.codePoints[at] < 0x80) {
+        // ASCII is its own byte in either reading, well-formed and no
+        // Cyrillic: no decoding needed. Any other character's byte is 0x80
+        // or more, or 0 when it has none.
+        if (view.text.codePoints[at] < 0x80) {
             ++at;
             continue;
         }
-        const uint8_t byte = ByteAt(view, at);
-        if (byte == 0) return false;
-        if (byte < 0x80) {
-            ++at;
-            continue;
-        }
+        if (ByteAt(view, at) == 0) return false;
         const Utf8Character character = DecodeView(view, at);
-        if (!character.wellFormed) {
-            // Only a sequence that the end cuts short is left out: all its
-            // bytes so far fit, and it wants more than there are.
-            const bool cutByTheEnd =
-                at + character.length == view.count && Utf8LengthOfLead(ByteAt(view, at)) > view.count - at;
-            return cutByTheEnd && cyrillic >= 2;
-        }
+        if (!character.wellFormed) return CutByTheEnd(view, at, character) && cyrillic >= 2;
         if (IsCyrillic(character.codePoint)) ++cyrillic;
         at += character.length;
     }
@@ -327,12 +324,9 @@ void ShowCharacters(const StoredText& text, CommentReading reading, CommentText&
                 text, reading == CommentReading::Utf8AsLatin1 ? ByteReading::Latin1 : ByteReading::Windows1251);
             for (std::size_t at = 0; at < view.count;) {
                 const Utf8Character character = DecodeView(view, at);
-                // A character whose bytes the line's end cuts off is left
-                // out; one broken inside (which the decision rules out)
-                // shows as U+FFFD.
-                if (!character.wellFormed && at + character.length == view.count &&
-                    Utf8LengthOfLead(ByteAt(view, at)) > view.count - at)
-                    break;
+                // One broken inside (which the decision rules out) would show
+                // as U+FFFD.
+                if (!character.wellFormed && CutByTheEnd(view, at, character)) break;
                 shown.characters[count++] = ShownCharacter(character.codePoint);
                 // The stored characters it took, each as many bytes as its
                 // UTF-8 (the decision found no stray byte).
