@@ -100,7 +100,6 @@ void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text
     std::size_t at = 0;
     while (at < span) {
         const uint8_t lead = comment[at];
-        if (lead == 0) break;
         // Printable ASCII, half of all tags, is its own character and its
         // own byte in every destination: no decoding, no look-up.
         if (lead >= 0x20 && lead < 0x7F) {
@@ -110,6 +109,7 @@ void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text
             ++at;
             continue;
         }
+        if (lead == 0) break;
         // A character of two bytes, Cyrillic among them, takes no more
         // checks than its second byte's.
         uint32_t codePoint = kStrayByte;
