@@ -25,43 +25,57 @@ bool LooksCyrillic(uint8_t byte) {
     }
 }
 
-// The byte a character stands for in a Latin-1 reading: its code point up
-// to U+00FF, or its Windows-1252 byte, for the 27 characters that a Western
-// Windows makes of 0x80..0x9F where Latin-1 has C1 controls (the five
-// bytes it leaves unassigned become their C1 code points, as in Latin-1);
-// 0 when it has none.
-uint8_t Latin1Byte(uint32_t codePoint) {
-    if (codePoint <= 0xFF) return static_cast<uint8_t>(codePoint);
-    switch (codePoint) {
-        case 0x20AC: return 0x80;  // €
-        case 0x201A: return 0x82;  // ‚
-        case 0x0192: return 0x83;  // ƒ
-        case 0x201E: return 0x84;  // „
-        case 0x2026: return 0x85;  // …
-        case 0x2020: return 0x86;  // †
-        case 0x2021: return 0x87;  // ‡
-        case 0x02C6: return 0x88;  // ˆ
-        case 0x2030: return 0x89;  // ‰
-        case 0x0160: return 0x8A;  // Š
-        case 0x2039: return 0x8B;  // ‹
-        case 0x0152: return 0x8C;  // Œ
-        case 0x017D: return 0x8E;  // Ž
-        case 0x2018: return 0x91;  // ‘
-        case 0x2019: return 0x92;  // ’
-        case 0x201C: return 0x93;  // “
-        case 0x201D: return 0x94;  // ”
-        case 0x2022: return 0x95;  // •
-        case 0x2013: return 0x96;  // –
-        case 0x2014: return 0x97;  // —
-        case 0x02DC: return 0x98;  // ˜
-        case 0x2122: return 0x99;  // ™
-        case 0x0161: return 0x9A;  // š
-        case 0x203A: return 0x9B;  // ›
-        case 0x0153: return 0x9C;  // œ
-        case 0x017E: return 0x9E;  // ž
-        case 0x0178: return 0x9F;  // Ÿ
-        default: return 0;
+// The 27 characters that a Western Windows makes of the bytes 0x80..0x9F
+// where Latin-1 has C1 controls (Windows-1252); the five bytes it leaves
+// unassigned become their C1 code points, as in Latin-1.
+struct Latin1Row {
+    uint8_t byte;
+    uint32_t codePoint;
+};
+constexpr Latin1Row kWindows1252Rows[] = {
+    {0x80, 0x20AC}, {0x82, 0x201A}, {0x83, 0x0192}, {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020},
+    {0x87, 0x2021}, {0x88, 0x02C6}, {0x89, 0x2030}, {0x8A, 0x0160}, {0x8B, 0x2039}, {0x8C, 0x0152},
+    {0x8E, 0x017D}, {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, {0x94, 0x201D}, {0x95, 0x2022},
+    {0x96, 0x2013}, {0x97, 0x2014}, {0x98, 0x02DC}, {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A},
+    {0x9C, 0x0153}, {0x9E, 0x017E}, {0x9F, 0x0178},
+};
+
+// Every one of them lies below U+0300 or in the punctuation block
+// U+2000..U+21FF, as Windows-1251's do: one look-up each.
+constexpr uint32_t kLatin1LowLimit = 0x300;
+struct Latin1Lookups {
+    uint8_t byteBelowLowLimit[kLatin1LowLimit];  // 0 where the reading has none
+    uint8_t byteOfPunctuation[kPunctuationCount];
+};
+
+constexpr Latin1Lookups MakeLatin1Lookups() {
+    Latin1Lookups lookups{};
+    for (uint32_t codePoint = 0; codePoint <= 0xFF; ++codePoint)
+        lookups.byteBelowLowLimit[codePoint] = static_cast<uint8_t>(codePoint);
+    for (const Latin1Row& row : kWindows1252Rows) {
+        if (row.codePoint < kLatin1LowLimit)
+            lookups.byteBelowLowLimit[row.codePoint] = row.byte;
+        else
+            lookups.byteOfPunctuation[row.codePoint - kPunctuationFirst] = row.byte;
     }
+    return lookups;
+}
+constexpr Latin1Lookups kLatin1Lookups = MakeLatin1Lookups();
+
+constexpr bool EachRowIsLookedUp() {
+    for (const Latin1Row& row : kWindows1252Rows)
+        if (row.codePoint >= kLatin1LowLimit && row.codePoint - kPunctuationFirst >= kPunctuationCount) return false;
+    return true;
+}
+static_assert(EachRowIsLookedUp(), "a Windows-1252 character the look-ups don't cover");
+
+// The byte a character stands for in a Latin-1 reading: its code point up
+// to U+00FF, or its Windows-1252 byte; 0 when it has none.
+uint8_t Latin1Byte(uint32_t codePoint) {
+    if (codePoint < kLatin1LowLimit) return kLatin1Lookups.byteBelowLowLimit[codePoint];
+    if (codePoint - kPunctuationFirst < kPunctuationCount)
+        return kLatin1Lookups.byteOfPunctuation[codePoint - kPunctuationFirst];
+    return 0;
 }
 
 // Where a stray byte stands among the characters: no code point.
@@ -111,11 +125,19 @@ void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text
         }
         if (lead == 0) break;
         // A character of two bytes, Cyrillic among them, takes no more
-        // checks than its second byte's.
+        // checks than its second byte's; one of three bytes, typography
+        // among them, no more than two continuation bytes' where its lead
+        // (all but E0 and ED) allows any. The three-byte case buys the
+        // typographic report 4 % of its instructions (1.56 to 1.49 times
+        // the least program's), which its guard of 1.5 needs.
         uint32_t codePoint = kStrayByte;
         if (lead >= 0xC2 && lead <= 0xDF && at + 1 < length && IsUtf8Continuation(comment[at + 1])) {
             codePoint = ((lead & 0x1Fu) << 6) | (comment[at + 1] & 0x3Fu);
             at += 2;
+        } else if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && at + 2 < length && IsUtf8Continuation(comment[at + 1]) &&
+                   IsUtf8Continuation(comment[at + 2])) {
+            codePoint = ((lead & 0x0Fu) << 12) | ((comment[at + 1] & 0x3Fu) << 6) | (comment[at + 2] & 0x3Fu);
+            at += 3;
         } else {
             const Utf8Character character = DecodeUtf8OrStrayByte(comment + at, length - at);
             at += character.length;
@@ -138,10 +160,10 @@ void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text
 // Whether every character has a Latin-1 byte and two side by side stand for
 // Windows-1251 Cyrillic letters, which a Latin-1 reading needs: a quick look
 // before the full rule, which stops at Cyrillic text's first letter.
-bool Latin1LettersSideBySide(const StoredText& text) {
+bool Latin1LettersSideBySide(const StoredText& text, std::size_t firstMultiByte) {
     bool sideBySide = false;
     bool previousLetter = false;
-    for (std::size_t i = 0; i < text.count; ++i) {
+    for (std::size_t i = firstMultiByte; i < text.count; ++i) {
         const uint32_t codePoint = text.codePoints[i];
         if (codePoint < 0x80) {
             previousLetter = false;
@@ -227,9 +249,9 @@ bool CutByTheEnd(const ByteView& view, std::size_t at, const Utf8Character& char
 // short left out) holding at least two characters from U+0400 to U+04FF.
 // Stops at the first byte that can't continue a sequence, which in Russian
 // text is its first lower-case letter.
-bool ReadsAsUtf8StoredTwice(const ByteView& view) {
+bool ReadsAsUtf8StoredTwice(const ByteView& view, std::size_t firstMultiByte) {
     std::size_t cyrillic = 0;
-    for (std::size_t at = 0; at < view.count;) {
+    for (std::size_t at = firstMultiByte; at < view.count;) {
         // ASCII is its own byte in either reading, well-formed and no
         // Cyrillic: no decoding needed. Any other character's byte is 0x80
         // or more, or 0 when it has none.
@@ -237,7 +259,9 @@ bool ReadsAsUtf8StoredTwice(const ByteView& view) {
             ++at;
             continue;
         }
-        if (ByteAt(view, at) == 0) return false;
+        // A byte that begins no sequence (0 among them: a character with
+        // no byte) can't be the start of a character.
+        if (Utf8LengthOfLead(ByteAt(view, at)) < 2) return false;
         const Utf8Character character = DecodeView(view, at);
         if (!character.wellFormed) return CutByTheEnd(view, at, character) && cyrillic >= 2;
         if (IsCyrillic(character.codePoint)) ++cyrillic;
@@ -286,9 +310,14 @@ CommentReading Decide(const StoredText& text) {
         if (text.count == text.decoded) return CommentReading::Utf8;
         // UTF-8 stored twice goes first: its Latin-1 bytes read as UTF-8,
         // never as Windows-1251 Cyrillic.
-        if (ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Latin1))) return CommentReading::Utf8AsLatin1;
-        if (ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Windows1251))) return CommentReading::Utf8AsWindows1251;
-        return Latin1LettersSideBySide(text) && ReadsAsCyrillic(ViewOf(text, ByteReading::Latin1))
+        // ASCII reads alike in every reading: the checks that need no words
+        // begin after it.
+        std::size_t first = 0;
+        while (text.codePoints[first] < 0x80) ++first;
+        if (ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Latin1), first)) return CommentReading::Utf8AsLatin1;
+        if (ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Windows1251), first))
+            return CommentReading::Utf8AsWindows1251;
+        return Latin1LettersSideBySide(text, first) && ReadsAsCyrillic(ViewOf(text, ByteReading::Latin1))
                    ? CommentReading::Windows1251Latin1
                    : CommentReading::Utf8;
     }
