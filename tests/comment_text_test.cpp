@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "\xEF\xE5\xF1\xED\xE8, ", 12),
                     kCp1251},
         ReadingCase{"Latin1MojibakeOfWindows1251", "TITLE=" + kStarMojibake, kMojibake},
+        // "за", whose two letters are the only two side by side.
+        ReadingCase{"Latin1MojibakeOfTwoLetters", "TITLE=çà", kMojibake},
         // UTF-8 of Russian cut inside a letter: one stray byte among many
         // characters, which as Windows-1251 would read as Cyrillic too.
         ReadingCase{"Utf8CutInsideALetter", "Группа кро\xD0", kUtf8},

@@ -245,22 +245,21 @@ bool CutByTheEnd(const ByteView& view, std::size_t at, const Utf8Character& char
 }
 
 // Whether the view's bytes (a Latin-1 or a Windows-1251 reading's) are
-// UTF-8 that was stored twice: every character has its byte, and they are well-formed UTF-8 (a sequence that the end cuts
-// short left out) holding at least two characters from U+0400 to U+04FF.
-// Stops at the first byte that can't continue a sequence, which in Russian
-// text is its first lower-case letter.
+// UTF-8 that was stored twice: every character has its byte, and they are
+// well-formed UTF-8 (a sequence that the end cuts short left out) holding
+// at least two characters from U+0400 to U+04FF. Stops at the first byte
+// that can't begin or continue a sequence, which in Russian text is its
+// first lower-case letter.
 bool ReadsAsUtf8StoredTwice(const ByteView& view, std::size_t firstMultiByte) {
     std::size_t cyrillic = 0;
     for (std::size_t at = firstMultiByte; at < view.count;) {
         // ASCII is its own byte in either reading, well-formed and no
         // Cyrillic: no decoding needed. Any other character's byte is 0x80
-        // or more, or 0 when it has none.
+        // or more, or 0 when it has none, which begins no sequence.
         if (view.text.codePoints[at] < 0x80) {
             ++at;
             continue;
         }
-        // A byte that begins no sequence (0 among them: a character with
-        // no byte) can't be the start of a character.
         if (Utf8LengthOfLead(ByteAt(view, at)) < 2) return false;
         const Utf8Character character = DecodeView(view, at);
         if (!character.wellFormed) return CutByTheEnd(view, at, character) && cyrillic >= 2;
@@ -308,12 +307,13 @@ CommentReading Decide(const StoredText& text) {
     if (text.strayBytes == 0) {
         // ASCII alone: as many characters as bytes.
         if (text.count == text.decoded) return CommentReading::Utf8;
-        // UTF-8 stored twice goes first: its Latin-1 bytes read as UTF-8,
-        // never as Windows-1251 Cyrillic.
-        // ASCII reads alike in every reading: the checks that need no words
-        // begin after it.
+        // ASCII is the same in every reading, and only the words of the
+        // Cyrillic rule look at it: the other checks begin at the first
+        // character of more than one byte, which there is.
         std::size_t first = 0;
         while (text.codePoints[first] < 0x80) ++first;
+        // UTF-8 stored twice goes first: its Latin-1 bytes read as UTF-8,
+        // never as Windows-1251 Cyrillic.
         if (ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Latin1), first)) return CommentReading::Utf8AsLatin1;
         if (ReadsAsUtf8StoredTwice(ViewOf(text, ByteReading::Windows1251), first))
             return CommentReading::Utf8AsWindows1251;
