@@ -127,9 +127,10 @@ void ReadStoredText(const uint8_t* comment, std::size_t length, StoredText& text
         // A character of two bytes, Cyrillic among them, takes no more
         // checks than its second byte's; one of three bytes, typography
         // among them, no more than two continuation bytes' where its lead
-        // (all but E0 and ED) allows any. The three-byte case buys the
-        // typographic report 4 % of its instructions (1.56 to 1.49 times
-        // the least program's), which its guard of 1.5 needs.
+        // (all but E0 and ED) allows any. The guard of 1.5 times the least
+        // program's instructions needs both: without the two-byte case
+        // Cyrillic comments cost 1.70 times, and without the three-byte
+        // case typographic ones 1.56 times (1.35 and 1.49 with them).
         uint32_t codePoint = kStrayByte;
         if (lead >= 0xC2 && lead <= 0xDF && at + 1 < length && IsUtf8Continuation(comment[at + 1])) {
             codePoint = ((lead & 0x1Fu) << 6) | (comment[at + 1] & 0x3Fu);
