@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 
-// Everything the walk and the two block reports share while one file is read.
 struct ReaderState {
     std::FILE* file;
     int64_t fileSize;   // bytes; 0 when the size can't be measured

@@ -46,8 +46,6 @@ const wchar_t* PathToOpen(const wchar_t* path);
 
 // The length in bytes of the file the stream reads, or 0 when it can't be
 // measured; asked of the file, so the stream is neither read nor moved.
-// Each platform's half is in file_access_posix.cpp or
-// file_access_windows.cpp.
 int64_t FileSize(std::FILE* file);
 
 // Both return false when the stream can't be positioned there.

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <sstream>
 
 #include "flac_stream.h"
@@ -41,7 +40,7 @@ TEST_P(LegacyTags, AFileOrAPipeGetsWindows1251) {
 }
 
 TEST_P(LegacyTags, ATerminalGetsTheCharacters) {
-    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr)
+    if (LaunchedThroughAnotherProgram())
         GTEST_SKIP() << "a launcher stands between the program and the terminal";
     EXPECT_EQ(CommentLines(RunOnTerminal(File(".flac"), "C.UTF-8").output), File(".utf8"));
     EXPECT_EQ(CommentLines(RunOnTerminal(File(".flac"), "LC_ALL= LANG=ru_RU.KOI8-R").output), File(".koi8r"));

@@ -156,7 +156,7 @@ TEST(WalkErrors, MissingFileIsReportedAfterTheInputLine) {
 }
 
 TEST(WalkErrors, TheReasonFollowsTheReportWhenBothGoToOnePlace) {
-    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr)
+    if (LaunchedThroughAnotherProgram())
         GTEST_SKIP() << "a launcher stands between the program and its output streams";
     const RunResult result = RunWithoutInput(true);
     EXPECT_EQ(result.output,
@@ -186,7 +186,7 @@ TEST(WalkErrors, WhatIsPlainlyNoFileIsNotEvenOpened) {
 }
 
 TEST(WalkErrors, ReportThatCannotBeWrittenIsNoSuccess) {
-    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr)
+    if (LaunchedThroughAnotherProgram())
         GTEST_SKIP() << "a launcher stands between the program and the output stream";
     EXPECT_EQ(RunWithOutputTo(kMarker + OneSecondBlock(true), "/dev/full"), 1);
     EXPECT_EQ(RunWithOutputTo(kMarker + OneSecondBlock(true), "/dev/null"), 0);

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <clocale>
 #include <cstring>
-#include <cstdlib>
 
 #include "expected_report.h"
 #include "flac_stream.h"
@@ -102,7 +101,7 @@ TEST(NotesOnArguments, AreIgnoredAndTheUserIsToldWhichFileAndHowToChooseAnother)
 }
 
 TEST(NotesOnWriting, AReportThatCantBeWrittenSaysWhy) {
-    if (std::getenv("FLACREPORT_TEST_COMMAND") != nullptr)
+    if (LaunchedThroughAnotherProgram())
         GTEST_SKIP() << "a launcher stands between the program and the output stream";
     std::string errors;
     EXPECT_EQ(RunWithOutputTo(kMarker + OneSecondBlock(true), "/dev/full", &errors), 1);

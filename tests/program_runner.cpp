@@ -111,7 +111,7 @@ pid_t Start(int output, int errors, const char* locale = nullptr, const std::str
         if (locale != nullptr && *locale != 0 && std::strchr(locale, '=') == nullptr) setenv("LC_ALL", locale, 1);
         // The native program's notes follow the locale: in the tester's, they
         // could be Russian. A launcher keeps the locale it runs in.
-        if (locale == nullptr && std::getenv("FLACREPORT_TEST_COMMAND") == nullptr) locale = "";
+        if (locale == nullptr && !LaunchedThroughAnotherProgram()) locale = "";
         if (locale != nullptr && (*locale == 0 || std::strchr(locale, '=') != nullptr)) {
             for (const char* variable : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LC_NUMERIC", "LANG", "LANGUAGE"})
                 unsetenv(variable);
@@ -226,7 +226,7 @@ int RunWithOutputTo(const std::string& bytes, const std::string& target, std::st
     WriteInput(bytes, 0);
     const std::string errorsPath = testing::TempDir() + "flacreport-errors.txt";
     // In no locale, as every native run.
-    const std::string locale = std::getenv("FLACREPORT_TEST_COMMAND") == nullptr
+    const std::string locale = !LaunchedThroughAnotherProgram()
                                    ? "LANGUAGE= LC_ALL= LC_MESSAGES= LC_CTYPE= LANG= "
                                    : "";
     const int wait = std::system((locale + Command() + " > '" + target + "' 2> '" + errorsPath + "'").c_str());

@@ -11,7 +11,7 @@ namespace {
 
 TEST(Cp1251TableRows, AscendingBytesThatDecodeToTheirCodePoints) {
     int previous = 0x81;
-    for (const Cp1251Row& row : Cp1251Table) {
+    for (const CodePageRow& row : Cp1251Table) {
         EXPECT_GT(row.byte, previous);
         EXPECT_NE(row.byte, 0x98);  // unassigned in Windows-1251
         previous = row.byte;

@@ -28,11 +28,7 @@ bool LooksCyrillic(uint8_t byte) {
 // The 27 characters that a Western Windows makes of the bytes 0x80..0x9F
 // where Latin-1 has C1 controls (Windows-1252); the five bytes it leaves
 // unassigned become their C1 code points, as in Latin-1.
-struct Latin1Row {
-    uint8_t byte;
-    uint32_t codePoint;
-};
-constexpr Latin1Row kWindows1252Rows[] = {
+constexpr CodePageRow kWindows1252Rows[] = {
     {0x80, 0x20AC}, {0x82, 0x201A}, {0x83, 0x0192}, {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020},
     {0x87, 0x2021}, {0x88, 0x02C6}, {0x89, 0x2030}, {0x8A, 0x0160}, {0x8B, 0x2039}, {0x8C, 0x0152},
     {0x8E, 0x017D}, {0x91, 0x2018}, {0x92, 0x2019}, {0x93, 0x201C}, {0x94, 0x201D}, {0x95, 0x2022},
@@ -41,7 +37,8 @@ constexpr Latin1Row kWindows1252Rows[] = {
 };
 
 // Every one of them lies below U+0300 or in the punctuation block
-// U+2000..U+21FF, as Windows-1251's do: one look-up each.
+// U+2000..U+21FF, as Windows-1251's do: one look-up each. A row outside
+// both would index past a table, which the compiler refuses.
 constexpr uint32_t kLatin1LowLimit = 0x300;
 struct Latin1Lookups {
     uint8_t byteBelowLowLimit[kLatin1LowLimit];  // 0 where the reading has none
@@ -52,7 +49,7 @@ constexpr Latin1Lookups MakeLatin1Lookups() {
     Latin1Lookups lookups{};
     for (uint32_t codePoint = 0; codePoint <= 0xFF; ++codePoint)
         lookups.byteBelowLowLimit[codePoint] = static_cast<uint8_t>(codePoint);
-    for (const Latin1Row& row : kWindows1252Rows) {
+    for (const CodePageRow& row : kWindows1252Rows) {
         if (row.codePoint < kLatin1LowLimit)
             lookups.byteBelowLowLimit[row.codePoint] = row.byte;
         else
@@ -61,13 +58,6 @@ constexpr Latin1Lookups MakeLatin1Lookups() {
     return lookups;
 }
 constexpr Latin1Lookups kLatin1Lookups = MakeLatin1Lookups();
-
-constexpr bool EachRowIsLookedUp() {
-    for (const Latin1Row& row : kWindows1252Rows)
-        if (row.codePoint >= kLatin1LowLimit && row.codePoint - kPunctuationFirst >= kPunctuationCount) return false;
-    return true;
-}
-static_assert(EachRowIsLookedUp(), "a Windows-1252 character the look-ups don't cover");
 
 // The byte a character stands for in a Latin-1 reading: its code point up
 // to U+00FF, or its Windows-1252 byte; 0 when it has none.

@@ -8,7 +8,8 @@
 // Windows-1251 and Unicode, both ways, from one table. Everything here is
 // constant data that the compiler works out.
 
-struct Cp1251Row {
+// A code page's byte and the character it stands for.
+struct CodePageRow {
     uint8_t byte;
     uint32_t codePoint;
 };
@@ -19,7 +20,7 @@ struct Cp1251Row {
 // (U+0410..U+044F). Windows' own converter, as every WHATWG decoder, takes
 // the unassigned 0x98 as the C1 code point U+0098 and back: so does this.
 constexpr std::size_t kCp1251TableRows = 61;
-inline constexpr Cp1251Row Cp1251Table[kCp1251TableRows] = {
+inline constexpr CodePageRow Cp1251Table[kCp1251TableRows] = {
     {0x82, 0x201A}, {0x83, 0x0453}, {0x84, 0x201E}, {0x85, 0x2026}, {0x86, 0x2020},
     {0x87, 0x2021}, {0x88, 0x20AC}, {0x89, 0x2030}, {0x8A, 0x0409}, {0x8B, 0x2039},
     {0x8C, 0x040A}, {0x8D, 0x040C}, {0x8E, 0x040B}, {0x8F, 0x040F}, {0x90, 0x0452},
@@ -43,7 +44,7 @@ constexpr uint32_t kPunctuationFirst = 0x2000;
 constexpr uint32_t kPunctuationCount = 0x200;
 
 constexpr bool HasACodePointOutsideTheLookups() {
-    for (const Cp1251Row& row : Cp1251Table)
+    for (const CodePageRow& row : Cp1251Table)
         if (row.codePoint >= kTwoByteLimit && row.codePoint - kPunctuationFirst >= kPunctuationCount) return true;
     return false;
 }
@@ -66,7 +67,7 @@ constexpr Cp1251Lookups MakeCp1251Lookups() {
     for (uint32_t byte = 0xC0; byte <= 0xFF; ++byte) lookups.codePointOfUpperByte[byte - 0x80] = 0x410 + (byte - 0xC0);
     lookups.codePointOfUpperByte[0] = 0x402;
     lookups.codePointOfUpperByte[1] = 0x403;
-    for (const Cp1251Row& row : Cp1251Table) lookups.codePointOfUpperByte[row.byte - 0x80] = row.codePoint;
+    for (const CodePageRow& row : Cp1251Table) lookups.codePointOfUpperByte[row.byte - 0x80] = row.codePoint;
     lookups.codePointOfUpperByte[kUnassignedCp1251Byte - 0x80] = kUnassignedCp1251Byte;
 
     for (uint32_t ascii = 0; ascii < 0x80; ++ascii) lookups.byteBelowTwoByteLimit[ascii] = static_cast<uint8_t>(ascii);
